@@ -1,0 +1,59 @@
+#include "platform/diagnostics/Report.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace platform::diagnostics {
+namespace {
+
+struct Sink {
+    std::mutex mutex;
+    bool capturing = false;
+    std::vector<Report> captured;
+};
+
+Sink& sink() {
+    static Sink instance;
+    return instance;
+}
+
+} // namespace
+
+void report(Severity severity, std::string text) {
+    Sink& s = sink();
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.capturing) {
+            s.captured.push_back({severity, std::move(text)});
+            return;
+        }
+    }
+    std::fprintf(stderr, "%s: %s\n", severity == Severity::Fatal ? "Fatal error" : "Warning", text.c_str());
+    if (severity == Severity::Fatal) std::abort();
+}
+
+ReportCapture::ReportCapture() {
+    std::lock_guard lock(sink().mutex);
+    sink().capturing = true;
+    sink().captured.clear();
+}
+
+ReportCapture::~ReportCapture() {
+    std::lock_guard lock(sink().mutex);
+    sink().capturing = false;
+    sink().captured.clear();
+}
+
+std::vector<Report> ReportCapture::reports() const {
+    std::lock_guard lock(sink().mutex);
+    return sink().captured;
+}
+
+bool ReportCapture::contains(std::string_view fragment) const {
+    for (const Report& r : reports())
+        if (r.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace platform::diagnostics

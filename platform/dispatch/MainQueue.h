@@ -1,0 +1,18 @@
+#pragma once
+
+// The main dispatch queue. Blocks run one at a time, in order, on the main thread, in the one line
+// of work of the main run loop. async() may be called from any thread and returns at once; sync()
+// waits until the block has run, and calling it from the main thread itself is a programming
+// error (reported as fatal: the real queue would deadlock).
+
+#include "platform/dispatch/MainRunLoop.h"
+
+namespace platform::dispatch {
+
+class MainQueue {
+public:
+    static void async(Block block);
+    static void sync(const Block& block);
+};
+
+} // namespace platform::dispatch
