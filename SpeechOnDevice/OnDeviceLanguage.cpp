@@ -1,0 +1,97 @@
+#include "SpeechOnDevice/OnDeviceLanguage.h"
+
+#include "platform/speech/SpeechRecognizer.h"
+
+#include <algorithm>
+
+namespace marbletoft::speech_on_device {
+
+using platform::foundation::Locale;
+using platform::speech::SpeechRecognizer;
+
+namespace {
+
+std::string hyphenated(std::string_view identifier) {
+    std::string result(identifier);
+    std::replace(result.begin(), result.end(), '_', '-');
+    return result;
+}
+
+/// The language code joined to the region that its language (and script) most likely has.
+std::optional<std::string> likelyRegionIdentifier(const LanguageAndScript& request) {
+    const std::string base = request.script ? *request.languageCode + "-" + *request.script : *request.languageCode;
+    const std::optional<std::string> region = Locale::Language(Locale::Language(base).maximalIdentifier()).region();
+    if (!region) {
+        return std::nullopt;
+    }
+    return *request.languageCode + "-" + *region;
+}
+
+} // namespace
+
+LanguageAndScript languageAndScript(std::string_view identifier) {
+    const Locale::Language maximal(Locale::Language(identifier).maximalIdentifier());
+    return {maximal.languageCode(), maximal.script()};
+}
+
+std::vector<std::string> supportedLocaleIdentifiers(const std::vector<Locale>& locales) {
+    std::vector<std::string> identifiers;
+    identifiers.reserve(locales.size());
+    for (const Locale& locale : locales) {
+        identifiers.push_back(hyphenated(locale.identifier()));
+    }
+    return identifiers;
+}
+
+std::vector<std::string> candidateLocales(std::string_view request) {
+    const LanguageAndScript requested = languageAndScript(request);
+    if (!requested.languageCode) {
+        return {};
+    }
+
+    std::vector<std::string> matching;
+    for (std::string& identifier : supportedLocaleIdentifiers(SpeechRecognizer::supportedLocales())) {
+        const LanguageAndScript supported = languageAndScript(identifier);
+        if (supported.languageCode && supported == requested) {
+            matching.push_back(std::move(identifier));
+        }
+    }
+    std::sort(matching.begin(), matching.end());
+
+    std::vector<std::optional<std::string>> preferred;
+    preferred.push_back(hyphenated(request));
+    const std::optional<SpeechRecognizer> defaultRecognizer = SpeechRecognizer::forDefaultLanguage();
+    preferred.push_back(defaultRecognizer ? std::optional(hyphenated(defaultRecognizer->locale().identifier()))
+                                          : std::nullopt);
+    preferred.push_back(likelyRegionIdentifier(requested));
+
+    std::vector<std::string> candidates;
+    for (const std::optional<std::string>& entry : preferred) {
+        if (entry && std::binary_search(matching.begin(), matching.end(), *entry)) {
+            candidates.push_back(*entry);
+        }
+    }
+    candidates.insert(candidates.end(), matching.begin(), matching.end());
+
+    // Keep the first occurrence of each text.
+    std::vector<std::string> distinct;
+    distinct.reserve(candidates.size());
+    for (std::string& candidate : candidates) {
+        if (std::find(distinct.begin(), distinct.end(), candidate) == distinct.end()) {
+            distinct.push_back(std::move(candidate));
+        }
+    }
+    return distinct;
+}
+
+std::optional<std::string> onDeviceLanguage(std::string_view request) {
+    for (std::string& candidate : candidateLocales(request)) {
+        const std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(Locale(candidate));
+        if (recognizer && recognizer->supportsOnDeviceRecognition()) {
+            return std::move(candidate);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace marbletoft::speech_on_device
