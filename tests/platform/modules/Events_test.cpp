@@ -10,7 +10,6 @@
 #include <vector>
 
 using namespace modules_test;
-using platform::host::JavaScriptThread;
 using platform::host::JsError;
 
 namespace {
@@ -26,12 +25,7 @@ protected:
         harness::settleJavaScriptThread();
     }
 
-    /// A listener that logs "<tag> <body>" and whether it ran on the JavaScript thread.
-    std::function<void(const JsValue&)> logAs(std::string tag) {
-        return [this, tag](const JsValue& body) {
-            events.record(tag + " " + body.describe(), JavaScriptThread::shared().isCurrent());
-        };
-    }
+    std::function<void(const JsValue&)> logAs(std::string tag) { return module_testing::logTo(events, std::move(tag)); }
 
     Subscription listen(const std::string& eventName, const std::string& tag) {
         return harness::onJavaScriptThread([&] { return recorder.addListener(eventName, logAs(tag)); });

@@ -5,52 +5,22 @@
 // how often any of them is reached.
 
 #include "platform/foundation/Error.h"
-#include "platform/host/JavaScriptThread.h"
-#include "platform/host/JsError.h"
 #include "platform/modules/AppContext.h"
 #include "platform/modules/Module.h"
-#include "platform/modules/ModuleQueue.h"
-#include "tests/harness/Harness.h"
+#include "tests/platform/modules/ModuleTesting.h"
 
 #include <atomic>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace modules_test {
 
 using platform::host::JsObject;
 using platform::host::JsValue;
 using namespace platform::modules;
-
-/// What a test's hooks or listeners saw, in order, and whether each ran where it should.
-class Log {
-public:
-    void record(std::string entry, bool onTheRightThread) {
-        std::lock_guard lock(mutex_);
-        entries_.push_back(std::move(entry));
-        if (!onTheRightThread) ++misplaced_;
-    }
-    std::vector<std::string> entries() const {
-        std::lock_guard lock(mutex_);
-        return entries_;
-    }
-    int misplaced() const {
-        std::lock_guard lock(mutex_);
-        return misplaced_;
-    }
-    void clear() {
-        std::lock_guard lock(mutex_);
-        entries_.clear();
-        misplaced_ = 0;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> entries_;
-    int misplaced_ = 0;
-};
+using module_testing::Log;
+using module_testing::jsErrorFrom;
+using module_testing::settleModuleQueue;
 
 inline Log& hookLog() {
     static Log log;
@@ -137,21 +107,4 @@ public:
 inline ModuleList testModules() {
     return {moduleClass<RecorderModule>("RecorderModule"), moduleClass<CalculatorModule>("CalculatorModule")};
 }
-
-/// Runs `work` on the JavaScript thread and answers the message of the JsError it throws ("" for none).
-template <class Work>
-std::string jsErrorFrom(Work work) {
-    return harness::onJavaScriptThread([&]() -> std::string {
-        try {
-            work();
-            return "";
-        } catch (const platform::host::JsError& error) {
-            return error.message();
-        }
-    });
-}
-
-/// Waits until every hook posted so far has run.
-inline void settleModuleQueue() { harness::await(ModuleQueue::shared().call([] {}), "the module queue to settle"); }
-
 } // namespace modules_test
