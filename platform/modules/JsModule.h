@@ -30,7 +30,7 @@ public:
     host::JsValue callSync(std::string_view function, std::vector<host::JsValue> arguments) const;
 
     /// The listener is called on the JavaScript thread with each event's body. Throws JsError for
-    /// an event that the module does not declare.
+    /// an event that the module does not declare, or an empty listener.
     Subscription addListener(std::string eventName, std::function<void(const host::JsValue& body)> listener) const;
     void removeListener(Subscription& subscription) const;
     void removeAllListeners(std::string eventName) const;

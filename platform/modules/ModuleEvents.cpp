@@ -70,6 +70,7 @@ bool ModuleEvents::declares(std::string_view eventName) const {
 Subscription ModuleEvents::addListener(std::string eventName, Callback callback) {
     if (!declares(eventName))
         throw host::JsError("native module '" + moduleName_ + "' has no event '" + eventName + "'");
+    if (!callback) throw host::JsError("native module '" + moduleName_ + "': a listener of '" + eventName + "' must be a function");
     auto listener = std::make_shared<detail::Listener>(std::move(eventName), std::move(callback));
     {
         std::lock_guard lock(mutex_);

@@ -25,7 +25,7 @@ public:
     ModuleEvents(std::string moduleName, std::vector<std::string> eventNames, std::function<void()> onStartObserving,
                  std::function<void()> onStopObserving);
 
-    /// Throws JsError for an event that the module does not declare.
+    /// Throws JsError for an event that the module does not declare, or an empty callback.
     Subscription addListener(std::string eventName, Callback callback);
     void removeAllListeners(std::string_view eventName);
 

@@ -134,9 +134,11 @@ TEST_F(ModuleEventsTest, SendingAfterTheApplicationContextHasGoneDoesNothing) {
     EXPECT_EQ(hooks(), (Strings{"start"}));
 }
 
-TEST_F(ModuleEventsTest, AnEventThatTheModuleDoesNotDeclareIsRefused) {
+TEST_F(ModuleEventsTest, AnEventThatTheModuleDoesNotDeclareAndAnEmptyListenerAreRefused) {
     EXPECT_EQ(jsErrorFrom([&] { Subscription listener = recorder.addListener("onPang", logAs("pang")); }),
               "native module 'Recorder' has no event 'onPang'");
+    EXPECT_EQ(jsErrorFrom([&] { Subscription listener = recorder.addListener("onPing", nullptr); }),
+              "native module 'Recorder': a listener of 'onPing' must be a function");
     EXPECT_EQ(hooks(), Strings{}) << "a refused listener observes nothing";
 
     platform::diagnostics::ReportCapture capture;
