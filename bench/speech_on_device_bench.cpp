@@ -2,7 +2,7 @@
 // a baseline that does only the likely-subtags maximisations a call cannot avoid: one per
 // supported locale, one for the request and one for its language and script.
 
-#include "SpeechOnDevice/OnDeviceLanguage.h"
+#include "SpeechOnDevice/SpeechOnDeviceModule.h"
 #include "platform/speech/SpeechConfiguration.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ void onDeviceLanguage(benchmark::State& state) {
     const Request& request = requests[state.range(0)];
     const speech::ScopedSpeechConfiguration scope(everyLocaleOnDevice());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(marbletoft::speech_on_device::onDeviceLanguage(request.identifier));
+        benchmark::DoNotOptimize(SpeechOnDeviceModule::onDeviceLanguage(request.identifier));
     }
     state.SetLabel(request.identifier);
 }

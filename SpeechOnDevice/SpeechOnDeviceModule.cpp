@@ -1,10 +1,8 @@
-#include "SpeechOnDevice/OnDeviceLanguage.h"
+#include "SpeechOnDevice/SpeechOnDeviceModule.h"
 
 #include "platform/speech/SpeechRecognizer.h"
 
 #include <algorithm>
-
-namespace marbletoft::speech_on_device {
 
 using platform::foundation::Locale;
 using platform::speech::SpeechRecognizer;
@@ -18,7 +16,7 @@ std::string hyphenated(std::string_view identifier) {
 }
 
 /// The language code joined to the region that its language (and script) most likely has.
-std::optional<std::string> likelyRegionIdentifier(const LanguageAndScript& request) {
+std::optional<std::string> likelyRegionIdentifier(const SpeechOnDeviceModule::LanguageAndScript& request) {
     const std::string base = request.script ? *request.languageCode + "-" + *request.script : *request.languageCode;
     const std::optional<std::string> region = Locale::Language(Locale::Language(base).maximalIdentifier()).region();
     if (!region) {
@@ -29,12 +27,25 @@ std::optional<std::string> likelyRegionIdentifier(const LanguageAndScript& reque
 
 } // namespace
 
-LanguageAndScript languageAndScript(std::string_view identifier) {
+platform::modules::ModuleDefinition SpeechOnDeviceModule::definition() {
+    return {
+        .name = "SpeechOnDevice",
+        .functions = {platform::modules::Function("onDeviceLanguage",
+                                                  [](const std::string& language) -> std::optional<std::string> {
+                                                      return onDeviceLanguage(language);
+                                                  })},
+        .events = {},
+        .onStartObserving = {},
+        .onStopObserving = {},
+    };
+}
+
+SpeechOnDeviceModule::LanguageAndScript SpeechOnDeviceModule::languageAndScript(std::string_view identifier) {
     const Locale::Language maximal(Locale::Language(identifier).maximalIdentifier());
     return {maximal.languageCode(), maximal.script()};
 }
 
-std::vector<std::string> supportedLocaleIdentifiers(const std::vector<Locale>& locales) {
+std::vector<std::string> SpeechOnDeviceModule::supportedLocaleIdentifiers(const std::vector<Locale>& locales) {
     std::vector<std::string> identifiers;
     identifiers.reserve(locales.size());
     for (const Locale& locale : locales) {
@@ -43,7 +54,7 @@ std::vector<std::string> supportedLocaleIdentifiers(const std::vector<Locale>& l
     return identifiers;
 }
 
-std::vector<std::string> candidateLocales(std::string_view request) {
+std::vector<std::string> SpeechOnDeviceModule::candidateLocales(std::string_view request) {
     const LanguageAndScript requested = languageAndScript(request);
     if (!requested.languageCode) {
         return {};
@@ -84,7 +95,7 @@ std::vector<std::string> candidateLocales(std::string_view request) {
     return distinct;
 }
 
-std::optional<std::string> onDeviceLanguage(std::string_view request) {
+std::optional<std::string> SpeechOnDeviceModule::onDeviceLanguage(std::string_view request) {
     for (std::string& candidate : candidateLocales(request)) {
         const std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(Locale(candidate));
         if (recognizer && recognizer->supportsOnDeviceRecognition()) {
@@ -93,5 +104,3 @@ std::optional<std::string> onDeviceLanguage(std::string_view request) {
     }
     return std::nullopt;
 }
-
-} // namespace marbletoft::speech_on_device
