@@ -1,0 +1,20 @@
+#pragma once
+
+// The module framework's serial queue for asynchronous module work: the observing hooks run here.
+// Blocks run one at a time, in the order posted, on one thread of the queue's own (neither the
+// main thread nor the JavaScript thread). post() and call() may be called from any thread; tests
+// wait on call() to know that earlier hooks have run. The queue lives until the process exits.
+
+#include "platform/dispatch/SerialThread.h"
+
+namespace platform::modules {
+
+class ModuleQueue : public dispatch::SerialThread {
+public:
+    static ModuleQueue& shared();
+
+private:
+    ModuleQueue() = default;
+};
+
+} // namespace platform::modules
