@@ -2,8 +2,10 @@
 
 // Checked one-shot continuations: a task waits on one until a completion elsewhere resumes it.
 //
-//     T value = co_await withCheckedContinuation<T>("label", [&](CheckedContinuation<T> continuation) {
-//         MainQueue::async([continuation] { std::move(continuation).resume(value); });
+//     User user = co_await withCheckedContinuation<User>("restore()", [&](CheckedContinuation<User> continuation) {
+//         MainQueue::async([continuation] { sdk.restore([continuation](User restored) {
+//             std::move(continuation).resume(restored);
+//         }); });
 //     });
 //
 // The submit function runs at once, on the task's thread and in the same turn of its executor, before
