@@ -61,7 +61,9 @@ TEST(Promise, SettlesOnceAndReportsAndIgnoresASecondSettlement) {
         // The first outcome is what a late listener sees.
         promise->whenSettled([&](const Promise<int>::Outcome& outcome) {
             EXPECT_EQ(outcome.hasValue(), c.expected == PromiseState::Resolved) << c.name;
-            if (outcome.hasValue()) EXPECT_EQ(outcome.value(), 1) << c.name;
+            if (outcome.hasValue()) {
+                EXPECT_EQ(outcome.value(), 1) << c.name;
+            }
         });
     }
 }
