@@ -54,6 +54,7 @@ public:
     NotificationCenter& operator=(const NotificationCenter&) = delete;
 
 private:
+    friend class NotificationObserver;
     struct State;
     std::shared_ptr<State> state_;
 };

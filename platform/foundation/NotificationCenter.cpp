@@ -1,0 +1,140 @@
+#include "platform/foundation/NotificationCenter.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace platform::foundation {
+namespace {
+
+// One registration. `callMutex` is held while its block runs, so that removal waits for a
+// delivery in progress and no delivery starts after removal returns. It is recursive so that a
+// block may remove its own registration.
+struct Registration {
+    std::optional<std::string> name;
+    const void* sender = nullptr;
+    std::shared_ptr<OperationQueue> queue;
+    NotificationCenter::Block block;
+
+    std::recursive_mutex callMutex;
+    bool active = true;
+
+    bool matches(const Notification& notification) const {
+        return (!name || *name == notification.name) && (!sender || sender == notification.object.get());
+    }
+
+    void deliver(const Notification& notification) {
+        std::lock_guard lock(callMutex);
+        if (active) block(notification);
+    }
+
+    void deactivate() {
+        std::lock_guard lock(callMutex);
+        active = false;
+        block = nullptr; // what the block captured goes with the registration
+    }
+};
+
+} // namespace
+
+struct NotificationCenter::State {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Registration>> registrations;
+
+    void remove(const std::shared_ptr<Registration>& registration) {
+        {
+            std::lock_guard lock(mutex);
+            std::erase(registrations, registration);
+        }
+        registration->deactivate();
+    }
+};
+
+class NotificationObserver {
+public:
+    NotificationObserver(std::weak_ptr<NotificationCenter::State> center, std::shared_ptr<Registration> registration)
+        : center_(std::move(center)), registration_(std::move(registration)) {}
+    ~NotificationObserver() { end(); }
+    NotificationObserver(const NotificationObserver&) = delete;
+    NotificationObserver& operator=(const NotificationObserver&) = delete;
+
+    void end() {
+        if (auto center = center_.lock()) center->remove(registration_);
+        else registration_->deactivate();
+    }
+    bool belongsTo(const std::shared_ptr<NotificationCenter::State>& center) const { return center_.lock() == center; }
+
+private:
+    std::weak_ptr<NotificationCenter::State> center_;
+    std::shared_ptr<Registration> registration_;
+};
+
+NotificationCenter::NotificationCenter() : state_(std::make_shared<State>()) {}
+NotificationCenter::~NotificationCenter() = default;
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    static NotificationCenter* center = new NotificationCenter; // lives until exit, like the process's own
+    return *center;
+}
+
+std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std::optional<std::string> name,
+                                                                             std::shared_ptr<const void> sender,
+                                                                             std::shared_ptr<OperationQueue> queue,
+                                                                             Block block) {
+    auto registration = std::make_shared<Registration>();
+    registration->name = std::move(name);
+    registration->sender = sender.get();
+    registration->queue = std::move(queue);
+    registration->block = std::move(block);
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->registrations.push_back(registration);
+    }
+    return std::make_shared<NotificationObserver>(state_, std::move(registration));
+}
+
+void NotificationCenter::removeObserver(const std::shared_ptr<NotificationObserver>& observer) {
+    if (observer && observer->belongsTo(state_)) observer->end();
+}
+
+void NotificationCenter::postNotificationName(std::string name, std::shared_ptr<const void> object,
+                                              std::optional<Dictionary> userInfo) {
+    postNotification(Notification{std::move(name), std::move(object), std::move(userInfo)});
+}
+
+void NotificationCenter::postNotification(const Notification& notification) {
+    std::vector<std::shared_ptr<Registration>> matching;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (const auto& registration : state_->registrations)
+            if (registration->matches(notification)) matching.push_back(registration);
+    }
+    for (const auto& registration : matching) {
+        if (!registration->queue || registration->queue->isCurrent()) {
+            registration->deliver(notification);
+            continue;
+        }
+        // Bound to another queue: run it there and wait, so that posting stays synchronous.
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        registration->queue->addOperation([&] {
+            registration->deliver(notification);
+            std::lock_guard lock(mutex);
+            done = true;
+            finished.notify_all();
+        });
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&] { return done; });
+    }
+}
+
+std::size_t NotificationCenter::observerCount(const std::string& name) const {
+    std::lock_guard lock(state_->mutex);
+    std::size_t count = 0;
+    for (const auto& registration : state_->registrations)
+        if (registration->name && *registration->name == name) ++count;
+    return count;
+}
+
+} // namespace platform::foundation

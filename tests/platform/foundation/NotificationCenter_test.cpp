@@ -1,0 +1,98 @@
+#include "platform/dispatch/MainThread.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "tests/harness/Harness.h"
+
+#include <atomic>
+#include <thread>
+
+using platform::foundation::Dictionary;
+using platform::foundation::Notification;
+using platform::foundation::NotificationCenter;
+using platform::foundation::OperationQueue;
+using platform::foundation::Value;
+
+namespace {
+
+struct Recorder {
+    std::vector<Notification> seen;
+    NotificationCenter::Block block() {
+        return [this](const Notification& notification) { seen.push_back(notification); };
+    }
+};
+
+} // namespace
+
+TEST(NotificationCenter, DeliversByNameAndSenderSynchronously) {
+    NotificationCenter center;
+    auto sender = std::make_shared<int>(1);
+    auto other = std::make_shared<int>(2);
+    Recorder byName, bySender, everything;
+    auto a = center.addObserverForName("Ping", nullptr, nullptr, byName.block());
+    auto b = center.addObserverForName("Ping", sender, nullptr, bySender.block());
+    auto c = center.addObserverForName(std::nullopt, nullptr, nullptr, everything.block());
+
+    center.postNotificationName("Ping", other, Dictionary{{"name", Value::text("find")}});
+    center.postNotificationName("Ping", sender, std::nullopt);
+    center.postNotificationName("Pong", nullptr, std::nullopt);
+
+    ASSERT_EQ(byName.seen.size(), 2u);
+    EXPECT_EQ(byName.seen[0].userInfo->get("name")->asText(), "find");
+    EXPECT_FALSE(byName.seen[1].userInfo.has_value());
+    ASSERT_EQ(bySender.seen.size(), 1u);
+    EXPECT_EQ(bySender.seen[0].object, sender);
+    EXPECT_EQ(everything.seen.size(), 3u);
+}
+
+TEST(NotificationCenter, NeitherRemovalNorDroppingTheTokenLeavesTheBlockRunning) {
+    NotificationCenter center;
+    Recorder removed, dropped;
+    auto token = center.addObserverForName("Ping", nullptr, nullptr, removed.block());
+    center.addObserverForName("Ping", nullptr, nullptr, dropped.block()); // token dropped at once
+    EXPECT_EQ(center.observerCount("Ping"), 1u);
+
+    center.removeObserver(token);
+    center.removeObserver(token); // a second removal changes nothing
+    center.postNotificationName("Ping", nullptr, std::nullopt);
+
+    EXPECT_TRUE(removed.seen.empty());
+    EXPECT_TRUE(dropped.seen.empty());
+    EXPECT_EQ(center.observerCount("Ping"), 0u);
+}
+
+TEST(NotificationCenter, ABlockMayRemoveItsOwnRegistration) {
+    NotificationCenter center;
+    int calls = 0;
+    std::shared_ptr<platform::foundation::NotificationObserver> token;
+    token = center.addObserverForName("Ping", nullptr, nullptr, [&](const Notification&) {
+        ++calls;
+        center.removeObserver(token);
+    });
+    center.postNotificationName("Ping", nullptr, std::nullopt);
+    center.postNotificationName("Ping", nullptr, std::nullopt);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(NotificationCenter, AnObserverOnTheMainQueueRunsThereAndThePostWaitsForIt) {
+    NotificationCenter center;
+    std::atomic<bool> ranOnMain{false};
+    std::atomic<int> calls{0};
+    auto token = center.addObserverForName("Ping", nullptr, OperationQueue::mainQueue(), [&](const Notification&) {
+        ranOnMain = platform::dispatch::isMainThread();
+        ++calls;
+    });
+
+    center.postNotificationName("Ping", nullptr, std::nullopt); // from the main thread: in place
+    EXPECT_EQ(calls.load(), 1);
+
+    std::atomic<bool> postReturned{false};
+    std::atomic<int> callsWhenPostReturned{-1};
+    std::thread poster([&] {
+        center.postNotificationName("Ping", nullptr, std::nullopt);
+        callsWhenPostReturned = calls.load();
+        postReturned = true;
+    });
+    harness::pumpUntil([&] { return postReturned.load(); }, "the post from another thread to return");
+    poster.join();
+    EXPECT_EQ(callsWhenPostReturned.load(), 2);
+    EXPECT_TRUE(ranOnMain);
+}
