@@ -9,7 +9,8 @@ namespace {
 
 // One registration. `callMutex` is held while its block runs, so that removal waits for a
 // delivery in progress and no delivery starts after removal returns. It is recursive so that a
-// block may remove its own registration.
+// block may remove its own registration; the block is then released once it has returned, never
+// while it runs.
 struct Registration {
     std::optional<std::string> name;
     const void* sender = nullptr;
@@ -18,6 +19,7 @@ struct Registration {
 
     std::recursive_mutex callMutex;
     bool active = true;
+    int deliveriesInProgress = 0;
 
     bool matches(const Notification& notification) const {
         return (!name || *name == notification.name) && (!sender || sender == notification.object.get());
@@ -25,13 +27,23 @@ struct Registration {
 
     void deliver(const Notification& notification) {
         std::lock_guard lock(callMutex);
-        if (active) block(notification);
+        if (!active) return;
+        ++deliveriesInProgress;
+        block(notification);
+        --deliveriesInProgress;
+        releaseBlockIfEnded();
     }
 
     void deactivate() {
         std::lock_guard lock(callMutex);
         active = false;
-        block = nullptr; // what the block captured goes with the registration
+        releaseBlockIfEnded();
+    }
+
+private:
+    // What the block captured goes with the registration, but not from under a running block.
+    void releaseBlockIfEnded() {
+        if (!active && deliveriesInProgress == 0) block = nullptr;
     }
 };
 

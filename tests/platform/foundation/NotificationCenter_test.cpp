@@ -59,17 +59,22 @@ TEST(NotificationCenter, NeitherRemovalNorDroppingTheTokenLeavesTheBlockRunning)
     EXPECT_EQ(center.observerCount("Ping"), 0u);
 }
 
-TEST(NotificationCenter, ABlockMayRemoveItsOwnRegistration) {
+TEST(NotificationCenter, ABlockMayRemoveItsOwnRegistrationAndKeepsItsCapturesWhileItRuns) {
     NotificationCenter center;
     int calls = 0;
     std::shared_ptr<platform::foundation::NotificationObserver> token;
-    token = center.addObserverForName("Ping", nullptr, nullptr, [&](const Notification&) {
+    auto captured = std::make_shared<std::string>("still here");
+    std::string seenAfterRemoval;
+    token = center.addObserverForName("Ping", nullptr, nullptr, [&, captured](const Notification&) {
         ++calls;
         center.removeObserver(token);
+        token.reset();
+        seenAfterRemoval = *captured; // the block's own capture must outlive its removal
     });
     center.postNotificationName("Ping", nullptr, std::nullopt);
     center.postNotificationName("Ping", nullptr, std::nullopt);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seenAfterRemoval, "still here");
 }
 
 TEST(NotificationCenter, AnObserverOnTheMainQueueRunsThereAndThePostWaitsForIt) {

@@ -1,0 +1,78 @@
+#include "platform/modules/JsModule.h"
+
+#include "platform/diagnostics/Report.h"
+#include "platform/foundation/Error.h"
+#include "platform/host/JavaScriptThread.h"
+#include "platform/host/JsError.h"
+#include "platform/modules/ModuleRecord.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace platform::modules {
+namespace {
+
+void requireJavaScriptThread(const std::string& call) {
+    if (host::JavaScriptThread::shared().isCurrent()) return;
+    const std::string text = call + " called off the JavaScript thread";
+    diagnostics::report(diagnostics::Severity::Fatal, text);
+    throw host::JsError(text); // reached only while a test captures reports
+}
+
+std::string countError(std::string_view caller, const SyncFunction& function, std::size_t given) {
+    std::string expected = std::to_string(function.minimumArguments);
+    if (function.maximumArguments != function.minimumArguments)
+        expected += " to " + std::to_string(function.maximumArguments);
+    const bool one = function.maximumArguments == 1;
+    return std::string(caller) + ": expected " + expected + (one ? " argument" : " arguments") + ", got " +
+           std::to_string(given);
+}
+
+} // namespace
+
+JsModule::JsModule(std::string name, std::weak_ptr<const detail::ModuleRecord> record)
+    : name_(std::move(name)), record_(std::move(record)) {}
+
+std::shared_ptr<const detail::ModuleRecord> JsModule::lockRecord(std::string_view operation) const {
+    requireJavaScriptThread(name_ + "." + std::string(operation) + "()");
+    return record_.lock();
+}
+
+host::JsValue JsModule::callSync(std::string_view functionName, std::vector<host::JsValue> arguments) const {
+    const auto record = lockRecord(functionName);
+    if (!record) throw host::JsError("native module '" + name_ + "' is no longer available");
+    const auto function = std::find_if(record->functions.begin(), record->functions.end(),
+                                       [&](const SyncFunction& candidate) { return candidate.name == functionName; });
+    if (function == record->functions.end())
+        throw host::JsError("native module '" + name_ + "' has no function '" + std::string(functionName) + "'");
+
+    const std::string caller = name_ + "." + function->name;
+    if (arguments.size() < function->minimumArguments || arguments.size() > function->maximumArguments)
+        throw host::JsError(countError(caller, *function, arguments.size()));
+    try {
+        return function->invoke(caller, arguments);
+    } catch (const host::JsError&) {
+        throw;
+    } catch (const foundation::Error& error) {
+        throw host::JsError(caller + ": " + error.description());
+    } catch (const std::exception& error) {
+        throw host::JsError(caller + ": " + error.what());
+    }
+}
+
+Subscription JsModule::addListener(std::string eventName, std::function<void(const host::JsValue& body)> listener) const {
+    const auto record = lockRecord("addListener");
+    if (!record) throw host::JsError("native module '" + name_ + "' is no longer available");
+    return record->events->addListener(std::move(eventName), std::move(listener));
+}
+
+void JsModule::removeListener(Subscription& subscription) const {
+    requireJavaScriptThread(name_ + ".removeListener()");
+    subscription.remove();
+}
+
+void JsModule::removeAllListeners(std::string eventName) const {
+    if (const auto record = lockRecord("removeAllListeners")) record->events->removeAllListeners(eventName);
+}
+
+} // namespace platform::modules

@@ -1,1 +1,0 @@
-// Filled in by the module framework's build step.
