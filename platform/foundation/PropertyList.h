@@ -1,0 +1,27 @@
+#pragma once
+
+// Property lists, XML or binary, read into Foundation values: strings become texts, integers
+// integers, reals reals, booleans booleans, data data, dates reals (seconds since the reference
+// date, 2001-01-01 00:00:00 UTC), arrays arrays and dictionaries dictionaries (in the file's
+// order). Only a dictionary at the root is accepted. Anything else gives none, never a crash: an
+// unreadable or missing file, input over `maximumSize`, a broken or hostile list (nesting deeper
+// than `maximumDepth`, or a binary list whose shared objects would unfold into more values than a
+// file of the maximum size could hold). Safe from any thread.
+
+#include "platform/foundation/Value.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform::foundation::PropertyList {
+
+/// Far above any real application list (a few kilobytes), far below what would stall a reader.
+inline constexpr std::size_t maximumSize = std::size_t{1} << 20;
+inline constexpr std::size_t maximumDepth = 256;
+
+std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path);
+std::optional<Dictionary> dictionaryFromBytes(std::string_view bytes);
+
+} // namespace platform::foundation::PropertyList

@@ -1,0 +1,27 @@
+#pragma once
+
+// Checks made on a property list's bytes before the parser sees them. The parser recurses once
+// per level of nesting, copies a binary list's shared objects once per reference, aborts on a
+// text holding a NUL character and reads a text list cut short as far as it goes. So deep
+// nesting would overflow its stack, a few hundred bytes of shared references would unfold into
+// billions of values, and a truncated file would pass for a smaller one. These checks refuse all
+// of them, in time and memory linear in the input. Pure functions, safe from any thread.
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform::foundation::detail {
+
+struct PropertyListLimits {
+    std::size_t maximumDepth;
+    /// How many values a binary list may unfold into, counting each reference to a shared object.
+    std::size_t maximumValues;
+};
+
+/// True when `bytes` may be handed to the parser: a binary list ("bplist" header) whose object
+/// table is well formed, free of cycles and NUL characters in texts, and within the limits; or a
+/// text list without NUL bytes that closes every array and dictionary it opens, nests them no
+/// deeper than the limit, and ends in </plist>.
+bool isSafeToParse(std::string_view bytes, PropertyListLimits limits);
+
+} // namespace platform::foundation::detail

@@ -1,0 +1,70 @@
+#include "platform/uikit/Runtime.h"
+
+#include "platform/diagnostics/Report.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+namespace platform::uikit {
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, ClassRegistry::Factory, std::less<>> factories;
+    std::map<std::type_index, std::string> names;
+};
+
+Registry& registry() {
+    static Registry* instance = new Registry; // used by static initialisers and until exit
+    return *instance;
+}
+
+std::string demangled(std::type_index type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+
+} // namespace
+
+RegisteredClass ClassRegistry::add(std::type_index type, std::optional<std::string> name, Factory factory) {
+    std::string registered = name ? std::move(*name) : demangled(type);
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (!r.factories.emplace(registered, std::move(factory)).second) {
+        diagnostics::report(diagnostics::Severity::Warning,
+                            "class '" + registered + "' is registered twice; the first registration stays");
+        return {registered};
+    }
+    r.names.emplace(type, registered);
+    return {registered};
+}
+
+std::shared_ptr<Object> ClassRegistry::make(std::string_view name) {
+    Factory factory;
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        const auto found = r.factories.find(name);
+        if (found == r.factories.end()) return nullptr;
+        factory = found->second;
+    }
+    return factory();
+}
+
+std::string ClassRegistry::nameOf(std::type_index type) {
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        const auto found = r.names.find(type);
+        if (found != r.names.end()) return found->second;
+    }
+    return demangled(type);
+}
+
+} // namespace platform::uikit

@@ -1,0 +1,23 @@
+#pragma once
+
+// How small and how large the user may make a scene's windows. A scene's restrictions start with
+// no minimum (zero) and no maximum (as large as the system allows). Main-thread objects.
+
+#include "platform/uikit/Geometry.h"
+#include "platform/uikit/Runtime.h"
+
+namespace platform::uikit {
+
+class SceneSizeRestrictions : public Object {
+public:
+    Size minimumSize() const { return minimumSize_; }
+    void setMinimumSize(Size size) { minimumSize_ = size; }
+    Size maximumSize() const { return maximumSize_; }
+    void setMaximumSize(Size size) { maximumSize_ = size; }
+
+private:
+    Size minimumSize_{};
+    Size maximumSize_ = Size::unbounded();
+};
+
+} // namespace platform::uikit

@@ -1,0 +1,44 @@
+#pragma once
+
+// A view controller: it owns a view (made when first asked for), may present one other controller
+// modally, and passes actions on to its view's superview, or else to the controller that
+// presented it or holds it. Presenting while a controller is already presented is refused with a
+// warning, as UIKit refuses it. Main-thread objects.
+
+#include "platform/uikit/View.h"
+
+#include <memory>
+
+namespace platform::uikit {
+
+class ViewController : public Responder {
+public:
+    /// The controller's view, made on first use.
+    std::shared_ptr<View> view();
+    bool isViewLoaded() const { return view_ != nullptr; }
+    /// Replaces the view, in the same place in the tree.
+    void setView(std::shared_ptr<View> view);
+
+    std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
+    std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
+    /// The container controller holding this one, or null.
+    std::shared_ptr<ViewController> parentViewController() const { return parent_.lock(); }
+
+    void present(std::shared_ptr<ViewController> controller);
+    void dismissPresented();
+
+    std::shared_ptr<Responder> nextResponder() const override;
+
+protected:
+    /// Makes the view; a plain view unless a subclass makes another.
+    virtual std::shared_ptr<View> loadView();
+    void adoptChild(const std::shared_ptr<ViewController>& child);
+
+private:
+    std::shared_ptr<View> view_;
+    std::shared_ptr<ViewController> presented_;
+    std::weak_ptr<ViewController> presenting_;
+    std::weak_ptr<ViewController> parent_;
+};
+
+} // namespace platform::uikit

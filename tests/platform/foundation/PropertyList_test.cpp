@@ -1,0 +1,246 @@
+#include "platform/foundation/PropertyList.h"
+#include "tests/platform/foundation/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace PropertyList = platform::foundation::PropertyList;
+using platform::foundation::Data;
+using platform::foundation::Dictionary;
+using platform::foundation::Value;
+
+namespace {
+
+std::string xmlList(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">" +
+           body + "</plist>";
+}
+
+const std::string everyKind = xmlList(R"(<dict>
+  <key>text</key><string>Grüße &amp; more</string>
+  <key>integer</key><integer>42</integer>
+  <key>negative</key><integer>-7</integer>
+  <key>real</key><real>2.5</real>
+  <key>yes</key><true/>
+  <key>no</key><false/>
+  <key>data</key><data>AAEC/w==</data>
+  <key>date</key><date>2001-01-01T00:01:00Z</date>
+  <key>list</key><array><string>a</string><integer>1</integer></array>
+  <key>nested</key><dict><key>CLIENT_ID</key><string>client</string></dict>
+</dict>)");
+
+const Dictionary everyKindValues{
+    {"text", Value::text("Grüße & more")},
+    {"integer", Value::integer(42)},
+    {"negative", Value::integer(-7)},
+    {"real", Value::real(2.5)},
+    {"yes", Value::boolean(true)},
+    {"no", Value::boolean(false)},
+    {"data", Value::data(Data{0, 1, 2, 255})},
+    {"date", Value::real(60.0)},
+    {"list", Value::array({Value::text("a"), Value::integer(1)})},
+    {"nested", Value::dictionary({{"CLIENT_ID", Value::text("client")}})},
+};
+
+/// The binary form of an XML list, written by the library itself.
+std::string binaryOf(const std::string& xml) {
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
+    char* bytes = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    std::string binary(bytes, length);
+    plist_to_bin_free(bytes);
+    plist_free(root);
+    return binary;
+}
+
+/// Hand-made binary lists, for shapes the library would never write. Objects are given encoded;
+/// offsets and references are four bytes wide.
+namespace binary {
+
+void appendBigEndian(std::string& out, std::uint64_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::string container(unsigned kind, std::size_t count, const std::vector<std::uint32_t>& references) {
+    std::string out;
+    if (count < 15) {
+        out.push_back(static_cast<char>((kind << 4) | count));
+    } else {
+        out.push_back(static_cast<char>((kind << 4) | 0xF));
+        out.push_back(static_cast<char>(0x12));
+        appendBigEndian(out, count, 4);
+    }
+    for (const std::uint32_t reference : references) appendBigEndian(out, reference, 4);
+    return out;
+}
+
+std::string array(const std::vector<std::uint32_t>& members) { return container(0xA, members.size(), members); }
+
+std::string dictionary(std::uint32_t key, std::uint32_t value) { return container(0xD, 1, {key, value}); }
+
+std::string asciiText(const std::string& text) { return static_cast<char>(0x50 | text.size()) + text; }
+
+std::string list(const std::vector<std::string>& objects, std::uint64_t top) {
+    std::string out = "bplist00";
+    std::vector<std::uint64_t> offsets;
+    for (const std::string& object : objects) {
+        offsets.push_back(out.size());
+        out += object;
+    }
+    const std::uint64_t tableStart = out.size();
+    for (const std::uint64_t offset : offsets) appendBigEndian(out, offset, 4);
+    out.append(6, '\0');
+    out.push_back(4); // offset width
+    out.push_back(4); // reference width
+    appendBigEndian(out, objects.size(), 8);
+    appendBigEndian(out, top, 8);
+    appendBigEndian(out, tableStart, 8);
+    return out;
+}
+
+/// {"a": <object 1>} with `objects` from index 1 on; the dictionary is the last object.
+std::string underKeyA(std::vector<std::string> objects, std::uint32_t valueObject) {
+    objects.insert(objects.begin(), asciiText("a"));
+    objects.push_back(dictionary(0, valueObject));
+    return list(objects, objects.size() - 1);
+}
+
+} // namespace binary
+
+std::string nestedArraysXml(std::size_t levels) {
+    std::string body = "<dict><key>a</key>";
+    for (std::size_t i = 0; i < levels; ++i) body += "<array>";
+    for (std::size_t i = 0; i < levels; ++i) body += "</array>";
+    return xmlList(body + "</dict>");
+}
+
+std::string nestedArraysBinary(std::size_t levels) {
+    std::vector<std::string> objects{binary::array({})};
+    for (std::size_t i = 1; i < levels; ++i) objects.push_back(binary::array({static_cast<std::uint32_t>(i)}));
+    return binary::underKeyA(objects, static_cast<std::uint32_t>(levels));
+}
+
+/// Each array holds the one before it twice: 2^levels values once unfolded, in a few hundred bytes.
+std::string sharedReferenceBomb(std::size_t levels) {
+    std::vector<std::string> objects{binary::array({})};
+    for (std::uint32_t i = 1; i < levels; ++i) objects.push_back(binary::array({i, i}));
+    return binary::underKeyA(objects, static_cast<std::uint32_t>(levels));
+}
+
+std::vector<std::string> keysOf(const Dictionary& dictionary) {
+    std::vector<std::string> keys;
+    for (const auto& entry : dictionary.entries()) keys.push_back(entry.first);
+    return keys;
+}
+
+} // namespace
+
+TEST(PropertyList, ReadsEveryKindOfValueFromXmlAndBinaryAlikeInTheFilesOrder) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"xml", everyKind}, {"binary", binaryOf(everyKind)}};
+    for (const auto& c : cases) {
+        const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(*read, everyKindValues) << c.name << ": " << Value::dictionary(*read).describe();
+        EXPECT_EQ(keysOf(*read), keysOf(everyKindValues)) << c.name;
+    }
+}
+
+TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        Value expectedA;
+    } cases[] = {
+        {"comment that holds tags", xmlList("<!-- </dict><dict><dict> --><dict><key>a</key><true/></dict>"),
+         Value::boolean(true)},
+        {"character data that holds tags", xmlList("<dict><key>a</key><string><![CDATA[<dict>]]></string></dict>"),
+         Value::text("<dict>")},
+        {"empty containers", xmlList("<dict><key>a</key><array/><key>b</key><dict/></dict>"), Value::array({})},
+        {"trailing white space", xmlList("<dict><key>a</key><integer>1</integer></dict>") + "\n\t \n",
+         Value::integer(1)},
+        // The root dictionary is the first level.
+        {"xml nested to the depth limit", nestedArraysXml(PropertyList::maximumDepth - 1), Value()},
+        {"binary nested to the depth limit", nestedArraysBinary(PropertyList::maximumDepth - 1), Value()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
+        ASSERT_TRUE(read) << c.name;
+        ASSERT_TRUE(read->get("a")) << c.name;
+        if (!c.expectedA.isNull()) {
+            EXPECT_EQ(*read->get("a"), c.expectedA) << c.name;
+        }
+    }
+}
+
+TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile) {
+    const std::string oversized = xmlList("<dict><key>a</key><string>" +
+                                    std::string(PropertyList::maximumSize, 'x') + "</string></dict>");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"plain text", "hello, world"},
+        {"random bytes", std::string("\x01\xff\x00\x7f\x80 <", 7)},
+        {"array at the root", xmlList("<array><string>a</string></array>")},
+        {"text at the root", xmlList("<string>a</string>")},
+        {"integer at the root, binary", binaryOf(xmlList("<integer>3</integer>"))},
+        {"array at the root, binary", binaryOf(xmlList("<array><true/></array>"))},
+        {"xml cut in half", everyKind.substr(0, everyKind.size() / 2)},
+        {"xml without its closing tags", everyKind.substr(0, everyKind.rfind("</dict>"))},
+        {"binary cut in half", binaryOf(everyKind).substr(0, binaryOf(everyKind).size() / 2)},
+        {"binary header only", "bplist00"},
+        {"over the size limit", oversized},
+        {"xml nested past the depth limit", nestedArraysXml(PropertyList::maximumDepth)},
+        {"binary nested past the depth limit", nestedArraysBinary(PropertyList::maximumDepth)},
+        {"binary nested a hundred thousand deep", nestedArraysBinary(100000)},
+        {"binary whose shared references unfold into 2^40 values", sharedReferenceBomb(40)},
+        {"binary whose array holds itself", binary::underKeyA({binary::array({1})}, 1)},
+        {"binary referring past its objects", binary::underKeyA({binary::array({99})}, 1)},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
+        EXPECT_FALSE(read) << c.name << ": " << (read ? Value::dictionary(*read).describe() : "");
+    }
+}
+
+TEST(PropertyList, NeverCrashesOnAnyPrefixOrAnyOneCorruptedByteOfARealList) {
+    for (const std::string& list : {everyKind, binaryOf(everyKind)}) {
+        for (std::size_t length = 0; length < list.size(); ++length)
+            (void)PropertyList::dictionaryFromBytes(std::string_view(list).substr(0, length));
+        for (std::size_t position = 0; position < list.size(); ++position) {
+            for (const char replacement : {'\x00', '\x0f', '\x7f', '\xff', '<'}) {
+                std::string corrupted = list;
+                corrupted[position] = replacement;
+                (void)PropertyList::dictionaryFromBytes(corrupted);
+            }
+        }
+    }
+    SUCCEED() << "every prefix and corruption was read without a crash";
+}
+
+TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
+    testing_support::TemporaryFolder folder;
+    const auto xml = folder.write("GoogleService-Info.plist", everyKind);
+    const auto binaryFile = folder.write("binary.plist", binaryOf(everyKind));
+    const auto oversized = folder.write("big.plist", std::string(PropertyList::maximumSize + 1, ' ') + everyKind);
+
+    EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(xml), everyKindValues);
+    EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(binaryFile), everyKindValues);
+    EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(folder.path() / "missing.plist"));
+    EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(folder.path())) << "a folder";
+    EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(oversized));
+    EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile("/dev/zero")) << "an endless file";
+}
