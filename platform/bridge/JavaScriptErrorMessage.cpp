@@ -1,0 +1,20 @@
+#include "platform/bridge/JavaScriptErrorMessage.h"
+
+#include "platform/foundation/Error.h"
+
+namespace platform::bridge {
+
+std::string javaScriptErrorMessage(std::exception_ptr error) {
+    if (!error) return "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const foundation::Error& foundationError) {
+        return foundationError.description();
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace platform::bridge

@@ -1,0 +1,19 @@
+#include "platform/bridge/JsConverter.h"
+
+namespace platform::bridge::detail {
+
+std::string alternatives(const std::vector<std::string>& choices) {
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) text += i + 1 == choices.size() ? " or " : ", ";
+        text += choices[i];
+    }
+    return text;
+}
+
+std::string refusal(const std::string& path, const std::vector<std::string>& expected, const host::JsValue& given) {
+    // The kind only, never the value: it may be a token.
+    return path + " must be " + alternatives(expected) + ", got " + host::JsValue::kindName(given.kind());
+}
+
+} // namespace platform::bridge::detail

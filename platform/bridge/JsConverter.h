@@ -1,0 +1,230 @@
+#pragma once
+
+// Conversion of native values to and from their JavaScript form, as the bridge's generated bindings
+// use it. fromJs<T>(value, path) refuses a value of the wrong shape with a host::JsError that names
+// `path` (the argument and the field, as in "params.scopes[1]") and what was expected. The three
+// states of a property stay apart: std::optional takes undefined (a missing property reads as
+// undefined), Nullable takes null, and nothing else takes either. toJs(value) sets every field of a
+// record, an absent one as undefined. Records and enumerations join in by specialising RecordFields
+// and EnumStrings (see generated/).
+
+#include "platform/bridge/JsPromise.h"
+#include "platform/bridge/JavaScriptErrorMessage.h"
+#include "platform/bridge/Nullable.h"
+#include "platform/bridge/Promise.h"
+#include "platform/host/JsError.h"
+#include "platform/host/JsValue.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace platform::bridge {
+
+/// Specialised per convertible type with:
+///   static std::vector<std::string> expected();       // "a string", "null", ... for refusals
+///   static bool accepts(const host::JsValue&);         // the value's kind fits
+///   static T convert(const host::JsValue&, const std::string& path);  // only after accepts()
+///   static host::JsValue toJs(const T&);
+template <class T>
+struct JsConverter;
+
+namespace detail {
+/// "a, b or c".
+std::string alternatives(const std::vector<std::string>& choices);
+/// "params.webClientId must be a string, null or undefined, got number".
+std::string refusal(const std::string& path, const std::vector<std::string>& expected, const host::JsValue& given);
+} // namespace detail
+
+template <class T>
+T fromJs(const host::JsValue& value, const std::string& path) {
+    if (!JsConverter<T>::accepts(value)) throw host::JsError(detail::refusal(path, JsConverter<T>::expected(), value));
+    return JsConverter<T>::convert(value, path);
+}
+
+template <class T>
+host::JsValue toJs(const T& value) {
+    return JsConverter<T>::toJs(value);
+}
+
+template <>
+struct JsConverter<bool> {
+    static std::vector<std::string> expected() { return {"a boolean"}; }
+    static bool accepts(const host::JsValue& value) { return value.asBoolean().has_value(); }
+    static bool convert(const host::JsValue& value, const std::string&) { return *value.asBoolean(); }
+    static host::JsValue toJs(bool value) { return host::JsValue::boolean(value); }
+};
+
+template <>
+struct JsConverter<std::string> {
+    static std::vector<std::string> expected() { return {"a string"}; }
+    static bool accepts(const host::JsValue& value) { return value.asString().has_value(); }
+    static std::string convert(const host::JsValue& value, const std::string&) { return *value.asString(); }
+    static host::JsValue toJs(const std::string& value) { return host::JsValue::string(value); }
+};
+
+template <class T>
+struct JsConverter<std::vector<T>> {
+    static std::vector<std::string> expected() { return {"an array"}; }
+    static bool accepts(const host::JsValue& value) { return value.asArray() != nullptr; }
+    static std::vector<T> convert(const host::JsValue& value, const std::string& path) {
+        const host::JsValue::Array& elements = *value.asArray();
+        std::vector<T> converted;
+        converted.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            converted.push_back(fromJs<T>(elements[i], path + "[" + std::to_string(i) + "]"));
+        return converted;
+    }
+    static host::JsValue toJs(const std::vector<T>& values) {
+        host::JsValue::Array elements;
+        elements.reserve(values.size());
+        for (const T& value : values) elements.push_back(JsConverter<T>::toJs(value));
+        return host::JsValue::array(std::move(elements));
+    }
+};
+
+/// Absent: a missing property or undefined.
+template <class T>
+struct JsConverter<std::optional<T>> {
+    static std::vector<std::string> expected() {
+        std::vector<std::string> kinds = JsConverter<T>::expected();
+        kinds.push_back("undefined");
+        return kinds;
+    }
+    static bool accepts(const host::JsValue& value) { return value.isUndefined() || JsConverter<T>::accepts(value); }
+    static std::optional<T> convert(const host::JsValue& value, const std::string& path) {
+        if (value.isUndefined()) return std::nullopt;
+        return JsConverter<T>::convert(value, path);
+    }
+    static host::JsValue toJs(const std::optional<T>& value) {
+        return value ? JsConverter<T>::toJs(*value) : host::JsValue::undefined();
+    }
+};
+
+template <class T>
+struct JsConverter<Nullable<T>> {
+    static std::vector<std::string> expected() {
+        std::vector<std::string> kinds = JsConverter<T>::expected();
+        kinds.push_back("null");
+        return kinds;
+    }
+    static bool accepts(const host::JsValue& value) { return value.isNull() || JsConverter<T>::accepts(value); }
+    static Nullable<T> convert(const host::JsValue& value, const std::string& path) {
+        if (value.isNull()) return nullptr;
+        return Nullable<T>(JsConverter<T>::convert(value, path));
+    }
+    static host::JsValue toJs(const Nullable<T>& value) {
+        return value.isNull() ? host::JsValue::null() : JsConverter<T>::toJs(*value.value());
+    }
+};
+
+// Records ------------------------------------------------------------------------------------------
+
+template <class Record, class Member>
+struct RecordField {
+    std::string_view name;
+    Member Record::*member;
+};
+
+/// Specialised per record with `static constexpr auto fields = std::make_tuple(RecordField{...}, ...);`
+/// listing every field in its declared order.
+template <class Record>
+struct RecordFields;
+
+template <class T>
+concept ConvertibleRecord = requires { RecordFields<T>::fields; };
+
+template <ConvertibleRecord Record>
+struct JsConverter<Record> {
+    static std::vector<std::string> expected() { return {"an object"}; }
+    static bool accepts(const host::JsValue& value) { return value.asObject() != nullptr; }
+    static Record convert(const host::JsValue& value, const std::string& path) {
+        const host::JsObject& object = *value.asObject();
+        Record record{};
+        std::apply(
+            [&](const auto&... field) {
+                ((record.*field.member = readField(object, field, path)), ...);
+            },
+            RecordFields<Record>::fields);
+        return record;
+    }
+    static host::JsValue toJs(const Record& record) {
+        host::JsObject object;
+        std::apply(
+            [&](const auto&... field) {
+                (object.set(std::string(field.name), bridge::toJs(record.*field.member)), ...);
+            },
+            RecordFields<Record>::fields);
+        return host::JsValue::object(std::move(object));
+    }
+
+private:
+    template <class Member>
+    static Member readField(const host::JsObject& object, const RecordField<Record, Member>& field,
+                            const std::string& path) {
+        const host::JsValue* property = object.get(field.name);
+        return fromJs<Member>(property ? *property : host::JsValue::undefined(), path + "." + std::string(field.name));
+    }
+};
+
+// Enumerations -------------------------------------------------------------------------------------
+
+/// Specialised per enumeration with `static constexpr std::array<std::pair<E, std::string_view>, N> strings`.
+template <class Enumeration>
+struct EnumStrings;
+
+template <class T>
+concept StringEnumeration = std::is_enum_v<T> && requires { EnumStrings<T>::strings; };
+
+template <StringEnumeration Enumeration>
+struct JsConverter<Enumeration> {
+    static std::vector<std::string> expected() { return {"a string"}; }
+    static bool accepts(const host::JsValue& value) { return value.asString().has_value(); }
+    static Enumeration convert(const host::JsValue& value, const std::string& path) {
+        const std::string text = *value.asString();
+        for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
+            if (string == text) return enumerator;
+        std::vector<std::string> choices;
+        for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
+            choices.push_back("\"" + std::string(string) + "\"");
+        throw host::JsError(path + " must be one of " + detail::alternatives(choices) + ", got another string");
+    }
+    static host::JsValue toJs(Enumeration value) {
+        for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
+            if (enumerator == value) return host::JsValue::string(std::string(string));
+        throw std::logic_error("enumeration value " + std::to_string(static_cast<long long>(value)) +
+                               " has no JavaScript string");
+    }
+};
+
+// Promises -----------------------------------------------------------------------------------------
+
+/// A promise crosses to JavaScript only: as a JsPromise that settles, on the JavaScript thread, when
+/// the native promise does. A value that cannot be converted rejects it instead.
+template <class T>
+struct JsConverter<std::shared_ptr<Promise<T>>> {
+    static host::JsValue toJs(const std::shared_ptr<Promise<T>>& promise) {
+        if (!promise) throw std::logic_error("the method returned no promise");
+        auto delivered = std::make_shared<JsPromise>();
+        promise->whenSettled([delivered](const concurrency::Outcome<T>& outcome) {
+            if (outcome.hasError()) return delivered->deliverRejection(javaScriptErrorMessage(outcome.error()));
+            try {
+                if constexpr (std::is_void_v<T>) delivered->deliverResolution(host::JsValue::undefined());
+                else delivered->deliverResolution(JsConverter<T>::toJs(outcome.value()));
+            } catch (...) {
+                delivered->deliverRejection(javaScriptErrorMessage(std::current_exception()));
+            }
+        });
+        return host::JsValue::nativeObject(delivered);
+    }
+};
+
+} // namespace platform::bridge
