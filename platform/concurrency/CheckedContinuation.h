@@ -13,6 +13,10 @@
 // fatal, naming the label, and ignored. When the last copy goes without any resume, that is
 // reported naming the label and the task is resumed with ContinuationDropped rather than left
 // suspended for ever. Reports go through platform/diagnostics/Report.h.
+//
+// Under ThreadSanitizer, resume from another thread with an error that owns its text (such as a
+// platform::foundation::Error): libstdc++'s std::runtime_error family shares its text between the
+// caller's temporary and the stored copy through a count that the sanitizer cannot see.
 
 #include "platform/concurrency/Executor.h"
 #include "platform/concurrency/Outcome.h"
@@ -31,10 +35,16 @@
 namespace platform::concurrency {
 
 /// What a task waiting on a continuation receives when every copy was dropped without a resume.
-class ContinuationDropped : public std::runtime_error {
+// It owns its text: std::runtime_error shares a reference-counted one between copies, and that count,
+// inside the uninstrumented standard library, is invisible to ThreadSanitizer.
+class ContinuationDropped : public std::exception {
 public:
     explicit ContinuationDropped(const std::string& label)
-        : std::runtime_error("continuation '" + label + "' was dropped without being resumed") {}
+        : message_("continuation '" + label + "' was dropped without being resumed") {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 namespace detail {
@@ -64,7 +74,8 @@ public:
         if (state_->resumed.load(std::memory_order_acquire)) return;
         diagnostics::report(diagnostics::Severity::Warning,
                             "checked continuation '" + state_->label + "' was dropped without being resumed");
-        settle(Outcome<T>::failure(std::make_exception_ptr(ContinuationDropped(state_->label))));
+        std::exception_ptr dropped = std::make_exception_ptr(ContinuationDropped(state_->label));
+        settle(Outcome<T>::failure(std::move(dropped)));
     }
 
     /// Answers false, changing nothing, when the continuation was resumed already.
@@ -151,13 +162,17 @@ public:
         // that submit drops from being reported before an exception from submit is handled.
         auto resumer = std::make_shared<ContinuationResumer<T>>(state);
         Submit submit = std::move(submit_);
+        std::exception_ptr thrown;
         try {
             submit(CheckedContinuation<T>(resumer));
         } catch (...) {
-            if (!resumer->settle(Outcome<T>::failure(std::current_exception())))
-                diagnostics::report(diagnostics::Severity::Fatal,
-                                    "checked continuation '" + resumer->label() + "' was resumed, then its submit function threw");
+            thrown = std::current_exception();
         }
+        // Resumed only once the handler above has let go of the exception, so that the task, on
+        // its thread, is the exception's last owner.
+        if (thrown && !resumer->settle(Outcome<T>::failure(std::move(thrown))))
+            diagnostics::report(diagnostics::Severity::Fatal,
+                                "checked continuation '" + resumer->label() + "' was resumed, then its submit function threw");
     }
 
     T await_resume() { return std::move(state_->outcome).take(); }

@@ -56,16 +56,21 @@ public:
         return error ? *error : nullptr;
     }
 
-    /// Hands out the value or rethrows the exception. Taking an empty outcome is a programming
-    /// error and throws std::logic_error rather than reading nothing.
+    /// Hands out the value or rethrows the exception, leaving the outcome empty: the taker becomes
+    /// the last owner, so the exception is freed on the taker's thread, not wherever the outcome's
+    /// holder happens to go. Taking an empty outcome is a programming error and throws
+    /// std::logic_error rather than reading nothing.
     T take() && {
-        if (const auto* error = std::get_if<std::exception_ptr>(&storage_)) std::rethrow_exception(*error);
-        if (isEmpty()) throw std::logic_error("the result of asynchronous work was read before the work ended");
-        if constexpr (!std::is_void_v<T>) return std::move(std::get<Stored>(storage_));
+        Storage taken = std::exchange(storage_, Storage());
+        if (auto* error = std::get_if<std::exception_ptr>(&taken)) std::rethrow_exception(std::move(*error));
+        if (std::holds_alternative<std::monostate>(taken))
+            throw std::logic_error("the result of asynchronous work was read before the work ended");
+        if constexpr (!std::is_void_v<T>) return std::move(std::get<Stored>(taken));
     }
 
 private:
-    std::variant<std::monostate, Stored, std::exception_ptr> storage_;
+    using Storage = std::variant<std::monostate, Stored, std::exception_ptr>;
+    Storage storage_;
 };
 
 } // namespace platform::concurrency

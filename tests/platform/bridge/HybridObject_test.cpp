@@ -64,11 +64,13 @@ TEST(HybridObjectRegistry, MakesANewObjectForEachRequestAndNamesAMissingOne) {
 }
 
 TEST(HybridObjectRegistry, ASecondRegistrationUnderOneNameIsReportedAndTheFirstStays) {
+    static int run = 0; // registrations last for the process: a fresh name for each repetition
+    const std::string name = "Twice" + std::to_string(++run);
     ReportCapture capture;
-    EXPECT_TRUE(HybridObjectRegistry::registerConstructor("Twice", [] { return std::make_shared<HybridObject>("First"); }));
-    EXPECT_FALSE(HybridObjectRegistry::registerConstructor("Twice", [] { return std::make_shared<HybridObject>("Second"); }));
-    EXPECT_TRUE(capture.contains("a native object is already registered as 'Twice'"));
-    EXPECT_EQ(HybridObjectRegistry::create("Twice")->interfaceName(), "First");
+    EXPECT_TRUE(HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("First"); }));
+    EXPECT_FALSE(HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("Second"); }));
+    EXPECT_TRUE(capture.contains("a native object is already registered as '" + name + "'"));
+    EXPECT_EQ(HybridObjectRegistry::create(name)->interfaceName(), "First");
 }
 
 TEST_F(SignInBridge, RegistersTheElevenMethodsInTheirDeclaredOrder) {
@@ -204,15 +206,19 @@ TEST_F(SignInBridge, GetCurrentUserAnswersAnObjectOrNull) {
 
 TEST_F(SignInBridge, CallsInFlightSettleIndependently) {
     const JsValue signedIn = configured();
-    const JsValue first = call(signedIn, "signIn");
-    const JsValue second = call(signedIn, "signIn");
-    auto firstWaiting = nativeOf(signedIn)->responses.next();
-    auto secondWaiting = nativeOf(signedIn)->responses.next();
-    std::move(secondWaiting).resume(OneTapResponse{OneTapResponseType::noSavedCredentialFound, std::nullopt});
-    EXPECT_TRUE(settled(second)->value()->asObject()->get("type")->strictlyEquals(text("noSavedCredentialFound")));
-    EXPECT_FALSE(JsPromise::from(first)->isSettled());
-    std::move(firstWaiting).resume(OneTapResponse{OneTapResponseType::success, Nullable<OneTapSuccessData>(kData)});
-    EXPECT_TRUE(settled(first)->value()->asObject()->get("type")->strictlyEquals(text("success")));
+    const auto first = JsPromise::from(call(signedIn, "signIn"));
+    const auto second = JsPromise::from(call(signedIn, "signIn"));
+    // The two tasks reach their waits in either order: release one, see one promise settle.
+    nativeOf(signedIn)->responses.next().resume(OneTapResponse{OneTapResponseType::noSavedCredentialFound, std::nullopt});
+    harness::pumpUntil([&] { return first->isSettled() || second->isSettled(); }, "one promise to settle");
+    const auto done = first->isSettled() ? first : second;
+    const auto waiting = first->isSettled() ? second : first;
+    EXPECT_TRUE(done->value()->asObject()->get("type")->strictlyEquals(text("noSavedCredentialFound")));
+    harness::drainMainRunLoop();
+    EXPECT_FALSE(waiting->isSettled());
+
+    nativeOf(signedIn)->responses.next().resume(OneTapResponse{OneTapResponseType::success, Nullable<OneTapSuccessData>(kData)});
+    EXPECT_TRUE(settled(JsValue::nativeObject(waiting))->value()->asObject()->get("type")->strictlyEquals(text("success")));
 }
 
 TEST(SignInBridgeLifetime, ATaskKeepsItsObjectAndSettlesItsPromiseAfterJavaScriptLetGo) {

@@ -28,6 +28,16 @@ using testing_support::runTask;
 
 namespace {
 
+// Owns its text, unlike std::runtime_error, whose shared text ThreadSanitizer cannot follow across threads.
+class Failure : public std::exception {
+public:
+    explicit Failure(std::string text) : text_(std::move(text)) {}
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    std::string text_;
+};
+
 using Resume = std::function<void(CheckedContinuation<std::string>)>;
 
 /// Waits on a continuation that `resume` settles from a thread of its own; answers "value: ..." or
@@ -59,11 +69,12 @@ TEST(CheckedContinuation, HandsTheTaskWhatItWasResumedWithFromAnyThread) {
     };
     const Case cases[] = {
         {"a value", [](CheckedContinuation<std::string> c) { std::move(c).resume("signed in"); }, "value: signed in"},
-        {"an error", [](CheckedContinuation<std::string> c) { std::move(c).resumeThrowing(std::runtime_error("cancelled")); },
+        {"an error", [](CheckedContinuation<std::string> c) { std::move(c).resumeThrowing(Failure("cancelled")); },
          "error: cancelled"},
         {"an exception_ptr",
          [](CheckedContinuation<std::string> c) {
-             std::move(c).resume(std::make_exception_ptr(std::invalid_argument("no user")));
+             std::exception_ptr error = std::make_exception_ptr(Failure("no user"));
+             std::move(c).resume(std::move(error));
          },
          "error: no user"},
     };
@@ -126,12 +137,12 @@ TEST(CheckedContinuation, ASecondResumeIsReportedAsFatalNamingTheLabelAndChanges
          [](CheckedContinuation<std::string> c) {
              CheckedContinuation<std::string> copy = c;
              std::move(c).resume("first");
-             std::move(copy).resumeThrowing(std::runtime_error("second"));
+             std::move(copy).resumeThrowing(Failure("second"));
          },
          "value: first"},
         {"error, then value",
          [](CheckedContinuation<std::string> c) {
-             std::move(c).resumeThrowing(std::runtime_error("first"));
+             std::move(c).resumeThrowing(Failure("first"));
              std::move(c).resume("second");
          },
          "error: first"},
