@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace platform::foundation {
@@ -29,5 +30,7 @@ private:
     explicit URL(std::string text) : text_(std::move(text)) {}
     std::string text_;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const URL& url) { return out << url.absoluteString(); }
 
 } // namespace platform::foundation

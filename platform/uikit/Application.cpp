@@ -22,7 +22,7 @@ Application& Application::shared() {
     return **application;
 }
 
-void Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options) {
+bool Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options) {
     const std::shared_ptr<SceneSession> session = scene->session();
     if (!scene->delegate() && session && session->configuration().delegateClassName) {
         const std::string& className = *session->configuration().delegateClassName;
@@ -30,7 +30,7 @@ void Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneC
         if (!delegate) {
             diagnostics::report(diagnostics::Severity::Fatal,
                                 "the scene configuration names '" + className + "', which is no scene delegate class");
-            return;
+            return false;
         }
         scene->setDelegate(std::move(delegate));
     }
@@ -39,6 +39,7 @@ void Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneC
     if (const std::shared_ptr<SceneDelegate> delegate = scene->delegate())
         delegate->sceneWillConnectToSession(scene, session, options);
     scene->setActivationState(SceneActivationState::ForegroundActive);
+    return true;
 }
 
 void Application::connectSceneForTesting(std::shared_ptr<Scene> scene) { connectedScenes_.push_back(std::move(scene)); }

@@ -83,7 +83,7 @@ std::shared_ptr<WindowScene> launchApplication(const std::optional<std::string>&
     }
     auto scene = std::make_shared<WindowScene>(std::make_shared<SceneSession>(std::move(*configuration)),
                                                WindowSceneFeatures{});
-    application.connectScene(scene, {});
+    if (!application.connectScene(scene, {})) return nullptr;
     return scene;
 }
 

@@ -1,0 +1,104 @@
+#include "app/ReactNativeDelegate.h"
+#include "platform/diagnostics/Report.h"
+#include "platform/modules/HostFactory.h"
+#include "platform/modules/UpdateComponent.h"
+#include "tests/app/AppTesting.h"
+#include "tests/harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+using platform::foundation::URL;
+using platform::host::Bridge;
+using platform::modules::UpdateComponent;
+
+namespace {
+
+URL url(const char* text) { return *URL::fromString(text); }
+
+/// A specialisation with a bundle of its own.
+class OwnBundleDelegate : public ReactNativeDelegate {
+public:
+    std::optional<URL> bundleURL() const override { return url("https://example.com/own.jsbundle"); }
+};
+
+} // namespace
+
+class BundleLocation : public app_testing::ApplicationFixture {
+protected:
+    BundleLocation() : ApplicationFixture(app_testing::BundleResource::Missing) { launch(); }
+
+    URL resourceURL() const { return URL::fileURLWithPath(bundleFolder.path() / "main.jsbundle"); }
+    std::shared_ptr<platform::host::HostFactory> factory() const { return appDelegate->reactNativeFactory(); }
+};
+
+TEST_F(BundleLocation, AsksTheUpdateComponentFirstThenTheBridgeThenTheApplicationBundle) {
+    enum class Resource { Present, Missing };
+    const struct {
+        const char* name;
+        std::optional<URL> update;
+        std::optional<URL> carried;
+        Resource resource;
+        std::optional<URL> expected; // none stands for the resource's URL where it is present
+    } cases[] = {
+        {"only the resource", std::nullopt, std::nullopt, Resource::Present, std::nullopt},
+        {"the update's bundle wins over the delegate", url("file:///updates/3/main.jsbundle"),
+         url("https://bridge.example/index.bundle"), Resource::Present, url("file:///updates/3/main.jsbundle")},
+        {"a carried URL wins over the resource", std::nullopt, url("https://bridge.example/index.bundle"),
+         Resource::Present, url("https://bridge.example/index.bundle")},
+        {"a carried URL without the resource", std::nullopt, url("https://bridge.example/index.bundle"),
+         Resource::Missing, url("https://bridge.example/index.bundle")},
+        {"nothing anywhere", std::nullopt, std::nullopt, Resource::Missing, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(bundleFolder.path() / "main.jsbundle");
+        if (c.resource == Resource::Present) bundleFolder.write("main.jsbundle", "// bundle");
+        UpdateComponent::ScopedLaunchBundle update(c.update);
+
+        const std::optional<URL> expected =
+            c.expected || c.resource == Resource::Missing ? c.expected : std::optional(resourceURL());
+        EXPECT_EQ(factory()->bundleURLForBridge(Bridge(c.carried)), expected) << c.name;
+        if (!c.update) {
+            EXPECT_EQ(appDelegate->reactNativeDelegate()->sourceURLForBridge(Bridge(c.carried)), expected) << c.name;
+        }
+    }
+}
+
+TEST_F(BundleLocation, TheDelegatesBundleIsTheResourceMainJsbundleOrNone) {
+    EXPECT_FALSE(appDelegate->reactNativeDelegate()->bundleURL());
+    bundleFolder.write("main.js", "// not the bundle");
+    bundleFolder.write("index.jsbundle", "// not the bundle");
+    EXPECT_FALSE(appDelegate->reactNativeDelegate()->bundleURL());
+    bundleFolder.write("main.jsbundle", "// bundle");
+    EXPECT_EQ(appDelegate->reactNativeDelegate()->bundleURL(), resourceURL());
+}
+
+TEST_F(BundleLocation, ASpecialisationAnswersTheBridgeWithItsOwnBundle) {
+    bundleFolder.write("main.jsbundle", "// bundle");
+    const OwnBundleDelegate delegate;
+    EXPECT_EQ(delegate.sourceURLForBridge(Bridge(std::nullopt)), url("https://example.com/own.jsbundle"));
+    EXPECT_EQ(delegate.sourceURLForBridge(Bridge(url("https://bridge.example/index.bundle"))),
+              url("https://bridge.example/index.bundle"));
+}
+
+TEST_F(BundleLocation, MayBeAskedFromTheJavaScriptThread) {
+    bundleFolder.write("main.jsbundle", "// bundle");
+    const auto asked = factory();
+    const std::optional<URL> answer =
+        harness::onJavaScriptThread([asked] { return asked->bundleURLForBridge(Bridge(std::nullopt)); });
+    EXPECT_EQ(answer, resourceURL());
+}
+
+TEST(HostFactoryDelegate, IsHeldWeaklyByTheFactorySoTheFactoryCannotStartOnceItIsGone) {
+    auto delegate = std::make_shared<ReactNativeDelegate>();
+    platform::modules::HostFactory factory(delegate);
+    EXPECT_EQ(factory.delegate(), delegate);
+    delegate.reset();
+    EXPECT_FALSE(factory.delegate());
+    EXPECT_FALSE(factory.bundleURLForBridge(Bridge(std::nullopt)));
+
+    platform::diagnostics::ReportCapture capture;
+    auto window = platform::uikit::Window::makeForScene(platform::uikit::WindowScene::make());
+    factory.startWithModuleName("main", window, std::nullopt, std::nullopt);
+    EXPECT_TRUE(capture.contains("does not derive from HostFactoryDelegate"));
+    EXPECT_FALSE(window->rootViewController());
+}

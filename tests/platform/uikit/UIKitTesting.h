@@ -1,0 +1,47 @@
+#pragma once
+
+// What the UIKit stand-in's tests share: a responder that records the actions it takes, and a
+// fixture that leaves the one application as it found it (no delegate, no scenes, no key window).
+
+#include "platform/uikit/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace uikit_testing {
+
+/// Takes the actions named in `selectors` and records each one it is sent, with its sender.
+template <class Base = platform::uikit::Responder>
+class RecordingResponder : public Base {
+public:
+    explicit RecordingResponder(std::set<std::string, std::less<>> selectors = {}) : selectors_(std::move(selectors)) {}
+
+    platform::uikit::Action actionForSelector(std::string_view selector) override {
+        const auto found = selectors_.find(selector);
+        if (found == selectors_.end()) return Base::actionForSelector(selector);
+        return [this, name = *found](const platform::uikit::Sender& sender) { received.push_back({name, sender}); };
+    }
+
+    struct Received {
+        std::string selector;
+        platform::uikit::Sender sender;
+    };
+    std::vector<Received> received;
+
+private:
+    std::set<std::string, std::less<>> selectors_;
+};
+
+class ApplicationFixture : public testing::Test {
+protected:
+    ~ApplicationFixture() override {
+        application().disconnectAllScenesForTesting();
+        application().setDelegate(nullptr);
+    }
+    static platform::uikit::Application& application() { return platform::uikit::Application::shared(); }
+};
+
+} // namespace uikit_testing
