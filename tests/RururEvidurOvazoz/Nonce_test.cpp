@@ -1,0 +1,15 @@
+#include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
+
+#include <gtest/gtest.h>
+
+using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
+
+TEST(GenerateNonce, IsSixtyFourLowercaseHexadecimalDigitsAndNewEachTime) {
+    const std::string first = HybridRururEvidurOvazoz::generateNonce();
+    const std::string second = HybridRururEvidurOvazoz::generateNonce();
+    for (const auto& nonce : {first, second}) {
+        ASSERT_EQ(nonce.size(), 64u) << nonce;
+        EXPECT_EQ(nonce.find_first_not_of("0123456789abcdef"), std::string::npos) << nonce;
+    }
+    EXPECT_NE(first, second);
+}

@@ -1,0 +1,88 @@
+#include "platform/signin/SignIn.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+using platform::signin::Configuration;
+using platform::signin::GoogleUser;
+using platform::signin::ProfileData;
+using platform::signin::SignIn;
+using platform::signin::Token;
+
+namespace {
+
+class SignInSDK : public testing::Test {
+protected:
+    void SetUp() override { SignIn::sharedInstance().resetForTesting(); }
+    void TearDown() override { SignIn::sharedInstance().resetForTesting(); }
+};
+
+std::shared_ptr<const GoogleUser> userNumbered(int number) {
+    const std::string n = std::to_string(number);
+    return std::make_shared<const GoogleUser>(GoogleUser::Properties{
+        .userID = "user-" + n,
+        .profile = ProfileData({.email = n + "@example.com", .name = "User " + n}),
+        .grantedScopes = std::vector<std::string>{"scope-" + n},
+        .idToken = Token("id-" + n),
+        .accessToken = Token("access-" + n),
+    });
+}
+
+TEST_F(SignInSDK, KeepsTheConfigurationItWasGivenAndWhereItWasSet) {
+    auto& sdk = SignIn::sharedInstance();
+    EXPECT_FALSE(sdk.configuration());
+    EXPECT_FALSE(sdk.configurationThreadForTesting());
+
+    const Configuration first("client", "server", "example.com", std::nullopt);
+    const Configuration second("client 2", "", std::nullopt, "realm");
+    std::thread([&] { sdk.setConfiguration(first); }).join();
+    EXPECT_EQ(sdk.configuration(), first);
+    EXPECT_NE(sdk.configurationThreadForTesting(), std::this_thread::get_id());
+
+    sdk.setConfiguration(second);
+    EXPECT_EQ(sdk.configuration(), second);
+    EXPECT_EQ(sdk.configurationThreadForTesting(), std::this_thread::get_id());
+    EXPECT_EQ(sdk.operationsForTesting(), (std::vector<std::string>{"setConfiguration", "setConfiguration"}));
+
+    sdk.resetForTesting();
+    EXPECT_FALSE(sdk.configuration());
+    EXPECT_TRUE(sdk.operationsForTesting().empty());
+}
+
+TEST_F(SignInSDK, AnswersTheProfileImageAtTheAskedSizeOnlyWhenThereIsOne) {
+    const ProfileData withImage({.email = "a@example.com", .name = "A", .imageAddress = "https://example.com/photo/a"});
+    const ProfileData withoutImage({.email = "b@example.com", .name = "B"});
+    ASSERT_TRUE(withImage.imageURL(320));
+    EXPECT_EQ(withImage.imageURL(320)->absoluteString(), "https://example.com/photo/a=s320");
+    EXPECT_EQ(withImage.imageURL(48)->absoluteString(), "https://example.com/photo/a=s48");
+    EXPECT_FALSE(withoutImage.imageURL(320));
+}
+
+TEST_F(SignInSDK, AReaderOnAnotherThreadAlwaysSeesAWholeUserWhileTheMainThreadChangesIt) {
+    auto& sdk = SignIn::sharedInstance();
+    constexpr int kLast = 200;
+    std::atomic<bool> sawLast{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!sawLast) {
+            const auto user = sdk.currentUser();
+            if (!user) continue;
+            const std::string n = user->userID()->substr(5);
+            if (user->profile()->email() != n + "@example.com" || user->idToken()->tokenString() != "id-" + n ||
+                user->accessToken().tokenString() != "access-" + n)
+                ++torn;
+            if (n == std::to_string(kLast)) sawLast = true;
+        }
+    });
+    for (int i = 0; i <= kLast; ++i) {
+        sdk.setCurrentUserForTesting(i % 3 == 0 ? nullptr : userNumbered(i));
+    }
+    sdk.setCurrentUserForTesting(userNumbered(kLast));
+    reader.join();
+    EXPECT_EQ(torn, 0);
+}
+
+} // namespace
