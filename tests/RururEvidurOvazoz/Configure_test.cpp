@@ -17,10 +17,6 @@ using platform::signin::Configuration;
 using platform::signin::SignIn;
 using Stored = HybridRururEvidurOvazoz::StoredConfiguration;
 
-// The generated records have no default member initialisers; a designated initialiser that names
-// only the fields a case gives is exactly what these tables mean.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace {
 
 using Scopes = std::vector<std::string>;
