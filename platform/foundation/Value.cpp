@@ -4,29 +4,9 @@
 
 namespace platform::foundation {
 
-Dictionary::Dictionary(std::initializer_list<std::pair<std::string, Value>> entries) {
-    for (const auto& [key, value] : entries) set(key, value);
-}
-
-const Value* Dictionary::get(std::string_view key) const {
-    for (const auto& [name, value] : entries_)
-        if (name == key) return &value;
-    return nullptr;
-}
-
-void Dictionary::set(std::string key, Value value) {
-    for (auto& [name, existing] : entries_) {
-        if (name == key) {
-            existing = std::move(value);
-            return;
-        }
-    }
-    entries_.emplace_back(std::move(key), std::move(value));
-}
-
 bool Dictionary::operator==(const Dictionary& other) const {
     if (size() != other.size()) return false;
-    for (const auto& [key, value] : entries_) {
+    for (const auto& [key, value] : entries()) {
         const Value* theirs = other.get(key);
         if (!theirs || !(*theirs == value)) return false;
     }

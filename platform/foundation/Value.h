@@ -5,6 +5,8 @@
 // number, a text, data bytes, an array or a dictionary with text keys. Kinds are kept apart (a
 // boolean is not a number, an integer is not a real); dictionaries keep their insertion order.
 
+#include "platform/foundation/OrderedDictionary.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,22 +20,12 @@ namespace platform::foundation {
 
 class Value;
 
-/// A dictionary with text keys in insertion order. Setting an existing key replaces its value.
-class Dictionary {
+/// A dictionary with text keys in insertion order. Two dictionaries are equal when they hold the
+/// same keys with equal values, whatever their order.
+class Dictionary : public OrderedDictionary<Value> {
 public:
-    Dictionary() = default;
-    Dictionary(std::initializer_list<std::pair<std::string, Value>> entries);
-
-    /// The value under `key`, or nullptr when the key is missing.
-    const Value* get(std::string_view key) const;
-    void set(std::string key, Value value);
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-    const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
+    using OrderedDictionary::OrderedDictionary;
     bool operator==(const Dictionary& other) const;
-
-private:
-    std::vector<std::pair<std::string, Value>> entries_;
 };
 
 using Array = std::vector<Value>;

@@ -5,26 +5,6 @@
 
 namespace platform::host {
 
-JsObject::JsObject(std::initializer_list<std::pair<std::string, JsValue>> entries) {
-    for (const auto& [key, value] : entries) set(key, value);
-}
-
-const JsValue* JsObject::get(std::string_view key) const {
-    for (const auto& [name, value] : entries_)
-        if (name == key) return &value;
-    return nullptr;
-}
-
-void JsObject::set(std::string key, JsValue value) {
-    for (auto& [name, existing] : entries_) {
-        if (name == key) {
-            existing = std::move(value);
-            return;
-        }
-    }
-    entries_.emplace_back(std::move(key), std::move(value));
-}
-
 JsValue JsValue::null() { return JsValue(Storage(std::in_place_type<Null>)); }
 JsValue JsValue::boolean(bool value) { return JsValue(Storage(std::in_place_type<bool>, value)); }
 JsValue JsValue::number(double value) { return JsValue(Storage(std::in_place_type<double>, value)); }

@@ -7,6 +7,8 @@
 // others), so nothing converts by surprise. Values are immutable once made and safe to share
 // between threads; a function value is called on the JavaScript thread.
 
+#include "platform/foundation/OrderedDictionary.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,20 +24,9 @@ namespace platform::host {
 class JsValue;
 
 /// An object's properties in insertion order. Setting an existing key replaces its value in place.
-class JsObject {
+class JsObject : public foundation::OrderedDictionary<JsValue> {
 public:
-    JsObject() = default;
-    JsObject(std::initializer_list<std::pair<std::string, JsValue>> entries);
-
-    /// The value under `key`, or nullptr when the property is missing.
-    const JsValue* get(std::string_view key) const;
-    bool has(std::string_view key) const { return get(key) != nullptr; }
-    void set(std::string key, JsValue value);
-    const std::vector<std::pair<std::string, JsValue>>& entries() const { return entries_; }
-    std::size_t size() const { return entries_.size(); }
-
-private:
-    std::vector<std::pair<std::string, JsValue>> entries_;
+    using OrderedDictionary::OrderedDictionary;
 };
 
 /// A JavaScript function as native code sees it: called with arguments, answering a value.
