@@ -38,7 +38,12 @@ void ViewController::present(std::shared_ptr<ViewController> controller) {
 void ViewController::dismissPresented() {
     if (!presented_) return;
     presented_->presenting_.reset();
+    presented_->beingDismissed_ = false;
     presented_.reset();
+}
+
+void ViewController::beginDismissingPresented() {
+    if (presented_) presented_->beingDismissed_ = true;
 }
 
 void ViewController::adoptChild(const std::shared_ptr<ViewController>& child) {

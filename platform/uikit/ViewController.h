@@ -3,7 +3,9 @@
 // A view controller: it owns a view (made when first asked for), may present one other controller
 // modally, and passes actions on to its view's superview, or else to the controller that
 // presented it or holds it. Presenting while a controller is already presented is refused with a
-// warning, as UIKit refuses it. Main-thread objects.
+// warning, as UIKit refuses it. A dismissal may be under way for a while (an animated one): the
+// controller stays presented, marked as being dismissed, until the dismissal ends. Main-thread
+// objects.
 
 #include "platform/uikit/View.h"
 
@@ -25,7 +27,11 @@ public:
     std::shared_ptr<ViewController> parentViewController() const { return parent_.lock(); }
 
     void present(std::shared_ptr<ViewController> controller);
+    /// Dismisses the presented controller at once.
     void dismissPresented();
+    /// Starts dismissing the presented controller; it stays presented until dismissPresented().
+    void beginDismissingPresented();
+    bool isBeingDismissed() const { return beingDismissed_; }
 
     std::shared_ptr<Responder> nextResponder() const override;
 
@@ -39,6 +45,7 @@ private:
     std::shared_ptr<ViewController> presented_;
     std::weak_ptr<ViewController> presenting_;
     std::weak_ptr<ViewController> parent_;
+    bool beingDismissed_ = false;
 };
 
 } // namespace platform::uikit

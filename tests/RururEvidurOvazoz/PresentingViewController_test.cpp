@@ -126,6 +126,17 @@ TEST_F(PresentingViewController, IsFoundThroughSceneWindowRootAndPresentationInT
              a->present(b);
              return b;
          }},
+        {"a controller that is being dismissed is still followed",
+         [] {
+             auto window = addWindow(connectWindowScene(SceneActivationState::ForegroundActive));
+             window->makeKeyWindow();
+             auto a = std::make_shared<ViewController>();
+             auto b = std::make_shared<ViewController>();
+             window->rootViewController()->present(a);
+             a->present(b);
+             a->beginDismissingPresented();
+             return b;
+         }},
         {"a navigation controller presenting nothing is itself the result, not its top child",
          [] {
              auto window = Window::makeForScene(connectWindowScene(SceneActivationState::ForegroundActive));

@@ -126,6 +126,20 @@ TEST(ViewControllers, PresentOneControllerAtATimeAndPassActionsToThePresenter) {
     EXPECT_EQ(presenter->presentedViewController(), second);
 }
 
+TEST(ViewControllers, StayPresentedWhileBeingDismissedUntilTheDismissalEnds) {
+    const auto presenter = std::make_shared<ViewController>();
+    const auto presented = std::make_shared<ViewController>();
+    presenter->present(presented);
+
+    presenter->beginDismissingPresented();
+    EXPECT_EQ(presenter->presentedViewController(), presented);
+    EXPECT_TRUE(presented->isBeingDismissed());
+
+    presenter->dismissPresented();
+    EXPECT_FALSE(presenter->presentedViewController());
+    EXPECT_FALSE(presented->isBeingDismissed());
+}
+
 TEST(ViewControllers, ANavigationControllerHoldsItsChildrenWithoutPresentingThem) {
     const auto navigation = std::make_shared<NavigationController>();
     const auto root = std::make_shared<ViewController>();
