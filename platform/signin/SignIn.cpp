@@ -3,8 +3,8 @@
 namespace platform::signin {
 
 SignIn& SignIn::sharedInstance() {
-    static SignIn instance;
-    return instance;
+    static SignIn* instance = new SignIn; // never destroyed: other threads may reach it until exit
+    return *instance;
 }
 
 std::optional<Configuration> SignIn::configuration() const {

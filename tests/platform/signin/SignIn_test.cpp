@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -83,6 +84,27 @@ TEST_F(SignInSDK, AReaderOnAnotherThreadAlwaysSeesAWholeUserWhileTheMainThreadCh
     sdk.setCurrentUserForTesting(userNumbered(kLast));
     reader.join();
     EXPECT_EQ(torn, 0);
+}
+
+// Other threads (the JavaScript thread, the worker pool) live until the process ends and may still
+// reach the SDK while static objects are being destroyed.
+TEST(SignInSDKDeathTest, StaysWholeWhileTheProcessExits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Made before the SDK's instance, so destroyed after it, as a late reader would be.
+            struct ReadsWhileExiting {
+                ~ReadsWhileExiting() {
+                    if (!SignIn::sharedInstance().configuration() || !SignIn::sharedInstance().currentUser())
+                        std::_Exit(3);
+                }
+            };
+            static ReadsWhileExiting reader;
+            SignIn::sharedInstance().setConfiguration(Configuration("client", "server", std::nullopt, std::nullopt));
+            SignIn::sharedInstance().setCurrentUserForTesting(userNumbered(1));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
