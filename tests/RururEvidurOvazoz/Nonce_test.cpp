@@ -7,9 +7,10 @@ using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
 TEST(GenerateNonce, IsSixtyFourLowercaseHexadecimalDigitsAndNewEachTime) {
     const std::string first = HybridRururEvidurOvazoz::generateNonce();
     const std::string second = HybridRururEvidurOvazoz::generateNonce();
+    // Checked without printing a nonce: the failure messages show lengths and positions only.
     for (const auto& nonce : {first, second}) {
-        ASSERT_EQ(nonce.size(), 64u) << nonce;
-        EXPECT_EQ(nonce.find_first_not_of("0123456789abcdef"), std::string::npos) << nonce;
+        ASSERT_EQ(nonce.size(), 64u);
+        EXPECT_EQ(nonce.find_first_not_of("0123456789abcdef"), std::string::npos);
     }
-    EXPECT_NE(first, second);
+    EXPECT_TRUE(first != second);
 }
