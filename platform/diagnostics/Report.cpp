@@ -14,8 +14,8 @@ struct Sink {
 };
 
 Sink& sink() {
-    static Sink instance;
-    return instance;
+    static Sink* instance = new Sink; // never destroyed: threads may report until the process exits
+    return *instance;
 }
 
 } // namespace

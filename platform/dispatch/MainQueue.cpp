@@ -4,6 +4,7 @@
 #include "platform/dispatch/MainThread.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 
 namespace platform::dispatch {
@@ -15,17 +16,28 @@ void MainQueue::sync(const Block& block) {
         diagnostics::report(diagnostics::Severity::Fatal, "MainQueue::sync() called on the main thread would deadlock");
         return;
     }
+    waitForBlockOn([](Block posted) { MainRunLoop::shared().post(std::move(posted)); }, block);
+}
+
+void waitForBlockOn(const std::function<void(Block)>& post, const Block& block) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
-    MainRunLoop::shared().post([&] {
-        block();
+    std::exception_ptr thrown;
+    post([&] {
+        try {
+            block();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
         std::lock_guard lock(mutex);
         done = true;
         finished.notify_all();
     });
     std::unique_lock lock(mutex);
     finished.wait(lock, [&] { return done; });
+    // A block that throws ends the wait like any other, and its exception reaches the waiter.
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 } // namespace platform::dispatch

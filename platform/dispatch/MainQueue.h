@@ -12,7 +12,12 @@ namespace platform::dispatch {
 class MainQueue {
 public:
     static void async(Block block);
+    /// Rethrows, on the calling thread, what the block throws.
     static void sync(const Block& block);
 };
+
+/// Hands `block` to `post` (which runs it on another thread) and waits until it has run; an
+/// exception it throws is rethrown here. Any thread but the one `post` runs blocks on.
+void waitForBlockOn(const std::function<void(Block)>& post, const Block& block);
 
 } // namespace platform::dispatch

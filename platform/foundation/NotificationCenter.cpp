@@ -1,6 +1,7 @@
 #include "platform/foundation/NotificationCenter.h"
 
-#include <condition_variable>
+#include "platform/dispatch/MainQueue.h"
+
 #include <mutex>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace {
 // while it runs.
 struct Registration {
     std::optional<std::string> name;
-    const void* sender = nullptr;
+    /// Held weakly: once the sender has gone, the registration matches nothing.
+    std::optional<std::weak_ptr<const void>> sender;
     std::shared_ptr<OperationQueue> queue;
     NotificationCenter::Block block;
 
@@ -22,7 +24,10 @@ struct Registration {
     int deliveriesInProgress = 0;
 
     bool matches(const Notification& notification) const {
-        return (!name || *name == notification.name) && (!sender || sender == notification.object.get());
+        if (name && *name != notification.name) return false;
+        if (!sender) return true;
+        const std::shared_ptr<const void> stillThere = sender->lock();
+        return stillThere && stillThere == notification.object;
     }
 
     void deliver(const Notification& notification) {
@@ -95,7 +100,7 @@ std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std
                                                                              Block block) {
     auto registration = std::make_shared<Registration>();
     registration->name = std::move(name);
-    registration->sender = sender.get();
+    if (sender) registration->sender = std::weak_ptr<const void>(sender);
     registration->queue = std::move(queue);
     registration->block = std::move(block);
     {
@@ -127,17 +132,8 @@ void NotificationCenter::postNotification(const Notification& notification) {
             continue;
         }
         // Bound to another queue: run it there and wait, so that posting stays synchronous.
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
-        registration->queue->addOperation([&] {
-            registration->deliver(notification);
-            std::lock_guard lock(mutex);
-            done = true;
-            finished.notify_all();
-        });
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [&] { return done; });
+        dispatch::waitForBlockOn([&](dispatch::Block block) { registration->queue->addOperation(std::move(block)); },
+                                 [&] { registration->deliver(notification); });
     }
 }
 

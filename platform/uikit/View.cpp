@@ -1,5 +1,6 @@
 #include "platform/uikit/View.h"
 
+#include "platform/diagnostics/Report.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 
@@ -8,7 +9,14 @@
 namespace platform::uikit {
 
 void View::addSubview(const std::shared_ptr<View>& view) {
-    if (!view || view.get() == this) return;
+    if (!view) return;
+    // A view inside itself would make the tree a loop that every walk up it follows for ever.
+    for (std::shared_ptr<View> ancestor = sharedAs<View>(); ancestor; ancestor = ancestor->superview()) {
+        if (ancestor == view) {
+            diagnostics::report(diagnostics::Severity::Warning, "attempt to add a view inside itself; ignored");
+            return;
+        }
+    }
     view->removeFromSuperview();
     view->superview_ = sharedAs<View>();
     subviews_.push_back(view);

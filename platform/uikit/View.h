@@ -18,7 +18,8 @@ class View : public Responder {
 public:
     std::shared_ptr<View> superview() const { return superview_.lock(); }
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
-    /// Moves `view` here from any superview it had, to the front.
+    /// Moves `view` here from any superview it had, to the front. Adding this view, or one that
+    /// contains it, is refused.
     void addSubview(const std::shared_ptr<View>& view);
     void removeFromSuperview();
 

@@ -31,6 +31,15 @@ void ViewController::present(std::shared_ptr<ViewController> controller) {
                             "attempt to present a view controller while one is already presented; ignored");
         return;
     }
+    // Presenting a controller that presents this one, directly or further down, would close a loop.
+    for (std::shared_ptr<ViewController> presenter = sharedAs<ViewController>(); presenter;
+         presenter = presenter->presentingViewController()) {
+        if (presenter == controller) {
+            diagnostics::report(diagnostics::Severity::Warning,
+                                "attempt to present a view controller that is already in the presentation chain; ignored");
+            return;
+        }
+    }
     controller->presenting_ = sharedAs<ViewController>();
     presented_ = std::move(controller);
 }

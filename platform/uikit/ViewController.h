@@ -2,8 +2,9 @@
 
 // A view controller: it owns a view (made when first asked for), may present one other controller
 // modally, and passes actions on to its view's superview, or else to the controller that
-// presented it or holds it. Presenting while a controller is already presented is refused with a
-// warning, as UIKit refuses it. A dismissal may be under way for a while (an animated one): the
+// presented it or holds it. Presenting while a controller is already presented, or presenting one
+// that is already in this controller's presentation chain, is refused with a warning, as UIKit
+// refuses it. A dismissal may be under way for a while (an animated one): the
 // controller stays presented, marked as being dismissed, until the dismissal ends. Main-thread
 // objects.
 

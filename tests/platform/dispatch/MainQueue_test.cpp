@@ -4,6 +4,7 @@
 #include "tests/harness/Harness.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,22 @@ TEST(MainQueue, SyncFromAnotherThreadReturnsOnlyAfterTheBlockHasRunOnTheMainThre
     harness::pumpUntil([&] { return returned.load(); }, "sync() to return");
     caller.join();
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST(MainQueue, SyncRethrowsWhatTheBlockThrowsOnTheWaitingThread) {
+    std::atomic<bool> returned{false};
+    std::atomic<bool> rethrown{false};
+    std::thread caller([&] {
+        try {
+            MainQueue::sync([] { throw std::runtime_error("block failed"); });
+        } catch (const std::runtime_error&) {
+            rethrown = true;
+        }
+        returned = true;
+    });
+    harness::pumpUntil([&] { return returned.load(); }, "sync() to return");
+    caller.join();
+    EXPECT_TRUE(rethrown);
 }
 
 TEST(MainQueue, SyncFromTheMainThreadIsReportedInsteadOfDeadlocking) {

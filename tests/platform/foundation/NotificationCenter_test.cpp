@@ -3,6 +3,7 @@
 #include "tests/harness/Harness.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 using platform::foundation::Dictionary;
@@ -100,4 +101,34 @@ TEST(NotificationCenter, AnObserverOnTheMainQueueRunsThereAndThePostWaitsForIt) 
     poster.join();
     EXPECT_EQ(callsWhenPostReturned.load(), 2);
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST(NotificationCenter, ARegistrationForASenderThatHasGoneMatchesNothing) {
+    NotificationCenter center;
+    auto sender = std::make_shared<int>(1);
+    Recorder recorder;
+    auto token = center.addObserverForName("Ping", sender, nullptr, recorder.block());
+    sender.reset();
+    center.postNotificationName("Ping", nullptr, std::nullopt);
+    center.postNotificationName("Ping", std::make_shared<int>(2), std::nullopt);
+    EXPECT_TRUE(recorder.seen.empty());
+}
+
+TEST(NotificationCenter, AnExceptionFromAnObserverOnAnotherQueueReachesThePosterInsteadOfHangingIt) {
+    NotificationCenter center;
+    auto token = center.addObserverForName("Ping", nullptr, OperationQueue::mainQueue(),
+                                           [](const Notification&) { throw std::runtime_error("observer failed"); });
+    std::atomic<bool> posterSawIt{false};
+    std::atomic<bool> returned{false};
+    std::thread poster([&] {
+        try {
+            center.postNotificationName("Ping", nullptr, std::nullopt);
+        } catch (const std::runtime_error&) {
+            posterSawIt = true;
+        }
+        returned = true;
+    });
+    harness::pumpUntil([&] { return returned.load(); }, "the post to return");
+    poster.join();
+    EXPECT_TRUE(posterSawIt);
 }

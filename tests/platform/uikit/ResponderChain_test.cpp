@@ -157,3 +157,30 @@ TEST(ViewControllers, ANavigationControllerHoldsItsChildrenWithoutPresentingThem
     EXPECT_FALSE(navigation->popViewController()) << "the root controller stays";
     EXPECT_EQ(navigation->topViewController(), root);
 }
+
+TEST(ViewControllers, RefuseToPresentAControllerOfTheirOwnPresentationChain) {
+    platform::diagnostics::ReportCapture capture;
+    const auto root = std::make_shared<ViewController>();
+    const auto presented = std::make_shared<ViewController>();
+    root->present(presented);
+
+    presented->present(root);
+    root->present(root);
+    EXPECT_FALSE(presented->presentedViewController()) << "the chain must stay a chain, not a loop";
+    EXPECT_EQ(root->presentedViewController(), presented);
+    EXPECT_TRUE(capture.contains("already in the presentation chain") || capture.contains("already presented"));
+}
+
+TEST(Views, RefuseToHoldThemselvesOrAViewThatContainsThem) {
+    platform::diagnostics::ReportCapture capture;
+    const auto outer = std::make_shared<View>();
+    const auto inner = std::make_shared<View>();
+    outer->addSubview(inner);
+
+    inner->addSubview(outer);
+    inner->addSubview(inner);
+    EXPECT_TRUE(inner->subviews().empty());
+    EXPECT_EQ(inner->superview(), outer);
+    EXPECT_FALSE(outer->superview());
+    EXPECT_TRUE(capture.contains("inside itself"));
+}
