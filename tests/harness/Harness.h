@@ -12,6 +12,8 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
+#include <type_traits>
 
 namespace harness {
 
@@ -33,6 +35,19 @@ T await(std::future<T> future, const std::string& what = "a result") {
 template <typename Work>
 auto onJavaScriptThread(Work work) {
     return await(platform::host::JavaScriptThread::shared().call(std::move(work)), "a call on the JavaScript thread");
+}
+
+/// Runs `work` on a thread of its own while the main thread keeps turning, and answers its result
+/// (or rethrows what it threw): for calls that wait on the main thread from elsewhere.
+template <typename Work>
+auto onAnotherThread(Work work) {
+    std::packaged_task<std::invoke_result_t<Work&>()> task(std::move(work));
+    auto result = task.get_future();
+    std::thread thread(std::move(task));
+    pumpUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+              "a call on another thread");
+    thread.join();
+    return result.get();
 }
 
 /// Waits until every block posted to the JavaScript thread before this call has run.

@@ -26,30 +26,13 @@ TEST(MainQueue, RunsAsyncBlocksOnTheMainThreadInTheOrderPosted) {
 
 TEST(MainQueue, SyncFromAnotherThreadReturnsOnlyAfterTheBlockHasRunOnTheMainThread) {
     bool ranOnMain = false;
-    std::atomic<bool> returned{false};
-    std::thread caller([&] {
-        MainQueue::sync([&] { ranOnMain = isMainThread(); });
-        returned = true;
-    });
-    harness::pumpUntil([&] { return returned.load(); }, "sync() to return");
-    caller.join();
+    harness::onAnotherThread([&] { MainQueue::sync([&] { ranOnMain = isMainThread(); }); });
     EXPECT_TRUE(ranOnMain);
 }
 
 TEST(MainQueue, SyncRethrowsWhatTheBlockThrowsOnTheWaitingThread) {
-    std::atomic<bool> returned{false};
-    std::atomic<bool> rethrown{false};
-    std::thread caller([&] {
-        try {
-            MainQueue::sync([] { throw std::runtime_error("block failed"); });
-        } catch (const std::runtime_error&) {
-            rethrown = true;
-        }
-        returned = true;
-    });
-    harness::pumpUntil([&] { return returned.load(); }, "sync() to return");
-    caller.join();
-    EXPECT_TRUE(rethrown);
+    EXPECT_THROW(harness::onAnotherThread([] { MainQueue::sync([] { throw std::runtime_error("block failed"); }); }),
+                 std::runtime_error);
 }
 
 TEST(MainQueue, SyncFromTheMainThreadIsReportedInsteadOfDeadlocking) {

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <stdexcept>
-#include <thread>
 
 using platform::foundation::Dictionary;
 using platform::foundation::Notification;
@@ -90,16 +89,11 @@ TEST(NotificationCenter, AnObserverOnTheMainQueueRunsThereAndThePostWaitsForIt) 
     center.postNotificationName("Ping", nullptr, std::nullopt); // from the main thread: in place
     EXPECT_EQ(calls.load(), 1);
 
-    std::atomic<bool> postReturned{false};
-    std::atomic<int> callsWhenPostReturned{-1};
-    std::thread poster([&] {
+    const int callsWhenPostReturned = harness::onAnotherThread([&] {
         center.postNotificationName("Ping", nullptr, std::nullopt);
-        callsWhenPostReturned = calls.load();
-        postReturned = true;
+        return calls.load();
     });
-    harness::pumpUntil([&] { return postReturned.load(); }, "the post from another thread to return");
-    poster.join();
-    EXPECT_EQ(callsWhenPostReturned.load(), 2);
+    EXPECT_EQ(callsWhenPostReturned, 2);
     EXPECT_TRUE(ranOnMain);
 }
 
@@ -118,17 +112,6 @@ TEST(NotificationCenter, AnExceptionFromAnObserverOnAnotherQueueReachesThePoster
     NotificationCenter center;
     auto token = center.addObserverForName("Ping", nullptr, OperationQueue::mainQueue(),
                                            [](const Notification&) { throw std::runtime_error("observer failed"); });
-    std::atomic<bool> posterSawIt{false};
-    std::atomic<bool> returned{false};
-    std::thread poster([&] {
-        try {
-            center.postNotificationName("Ping", nullptr, std::nullopt);
-        } catch (const std::runtime_error&) {
-            posterSawIt = true;
-        }
-        returned = true;
-    });
-    harness::pumpUntil([&] { return returned.load(); }, "the post to return");
-    poster.join();
-    EXPECT_TRUE(posterSawIt);
+    EXPECT_THROW(harness::onAnotherThread([&] { center.postNotificationName("Ping", nullptr, std::nullopt); }),
+                 std::runtime_error);
 }
