@@ -4,24 +4,19 @@
 // threads, created on first use and alive until the process exits. post() may be called from any
 // thread; blocks start in the order posted but, with several threads, may run at the same time.
 
-#include <functional>
+#include "platform/dispatch/WorkQueue.h"
 
 namespace platform::concurrency {
 
-class WorkerPool {
+class WorkerPool : public dispatch::WorkQueue {
 public:
-    using Block = std::function<void()>;
-
     static WorkerPool& shared();
 
-    void post(Block block);
     /// True on one of the pool's own threads.
-    static bool isCurrentThreadInPool();
+    static bool isCurrentThreadInPool() { return shared().isCurrent(); }
 
 private:
     WorkerPool();
-    struct State;
-    State* state_; // never freed: the threads outlive every static destructor
 };
 
 } // namespace platform::concurrency

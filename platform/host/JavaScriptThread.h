@@ -5,16 +5,16 @@
 // posts it here. Blocks run one at a time, in the order posted; post() and call() may be called
 // from any thread. The thread lives until the process exits.
 
-#include "platform/dispatch/SerialThread.h"
+#include "platform/dispatch/WorkQueue.h"
 
 namespace platform::host {
 
-class JavaScriptThread : public dispatch::SerialThread {
+class JavaScriptThread : public dispatch::WorkQueue {
 public:
     static JavaScriptThread& shared();
 
 private:
-    JavaScriptThread() = default;
+    JavaScriptThread() : WorkQueue(1) {}
 };
 
 } // namespace platform::host

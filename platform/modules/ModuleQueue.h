@@ -5,16 +5,16 @@
 // main thread nor the JavaScript thread). post() and call() may be called from any thread; tests
 // wait on call() to know that earlier hooks have run. The queue lives until the process exits.
 
-#include "platform/dispatch/SerialThread.h"
+#include "platform/dispatch/WorkQueue.h"
 
 namespace platform::modules {
 
-class ModuleQueue : public dispatch::SerialThread {
+class ModuleQueue : public dispatch::WorkQueue {
 public:
     static ModuleQueue& shared();
 
 private:
-    ModuleQueue() = default;
+    ModuleQueue() : WorkQueue(1) {}
 };
 
 } // namespace platform::modules

@@ -1,4 +1,4 @@
-#include "platform/dispatch/SerialThread.h"
+#include "platform/dispatch/WorkQueue.h"
 
 #include <condition_variable>
 #include <deque>
@@ -6,14 +6,18 @@
 #include <thread>
 
 namespace platform::dispatch {
+namespace {
+// The queue whose thread this is, if any.
+thread_local const void* servingQueue = nullptr;
+} // namespace
 
-struct SerialThread::State {
+struct WorkQueue::State {
     std::mutex mutex;
     std::condition_variable posted;
     std::deque<Block> blocks;
-    std::thread::id threadId;
 
     void serve() {
+        servingQueue = this;
         std::unique_lock lock(mutex);
         for (;;) {
             posted.wait(lock, [&] { return !blocks.empty(); });
@@ -27,14 +31,11 @@ struct SerialThread::State {
     }
 };
 
-SerialThread::SerialThread() : state_(std::make_shared<State>()) {
-    std::lock_guard lock(state_->mutex); // the thread id is read under the same lock
-    std::thread worker([state = state_] { state->serve(); });
-    state_->threadId = worker.get_id();
-    worker.detach();
+WorkQueue::WorkQueue(unsigned threadCount) : state_(std::make_shared<State>()) {
+    for (unsigned i = 0; i < threadCount; ++i) std::thread([state = state_] { state->serve(); }).detach();
 }
 
-void SerialThread::post(Block block) {
+void WorkQueue::post(Block block) {
     {
         std::lock_guard lock(state_->mutex);
         state_->blocks.push_back(std::move(block));
@@ -42,9 +43,6 @@ void SerialThread::post(Block block) {
     state_->posted.notify_one();
 }
 
-bool SerialThread::isCurrent() const {
-    std::lock_guard lock(state_->mutex);
-    return state_->threadId == std::this_thread::get_id();
-}
+bool WorkQueue::isCurrent() const { return servingQueue == state_.get(); }
 
 } // namespace platform::dispatch
