@@ -14,34 +14,26 @@ void HybridObject::ensureMethodsLoaded() {
 }
 
 void HybridObject::registerHybridMethod(std::string name, Method method) {
-    for (auto& [existing, body] : methods_) {
-        if (existing == name) {
-            body = std::move(method);
-            return;
-        }
-    }
-    methods_.emplace_back(std::move(name), std::move(method));
+    methods_.set(std::move(name), std::move(method));
 }
 
 std::vector<std::string> HybridObject::methodNames() {
     ensureMethodsLoaded();
     std::vector<std::string> names;
-    for (const auto& [name, method] : methods_) names.push_back(name);
+    for (const auto& [name, method] : methods_.entries()) names.push_back(name);
     return names;
 }
 
 host::JsValue HybridObject::callHybridMethod(std::string_view method, const std::vector<host::JsValue>& arguments) {
     ensureMethodsLoaded();
     const std::string prefix = name_ + "." + std::string(method) + "(...): ";
-    for (const auto& [name, body] : methods_) {
-        if (name != method) continue;
-        try {
-            return body(arguments);
-        } catch (...) {
-            throw host::JsError(prefix + javaScriptErrorMessage(std::current_exception()));
-        }
+    const Method* body = methods_.get(method);
+    if (!body) throw host::JsError(prefix + "no such method");
+    try {
+        return (*body)(arguments);
+    } catch (...) {
+        throw host::JsError(prefix + javaScriptErrorMessage(std::current_exception()));
     }
-    throw host::JsError(prefix + "no such method");
 }
 
 } // namespace platform::bridge

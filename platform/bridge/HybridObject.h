@@ -6,6 +6,7 @@
 // JsError whose message is "<name>.<method>(...): " followed by the error's own message. The table
 // holds no reference to the object: the JavaScript side and any running task keep it alive.
 
+#include "platform/foundation/OrderedDictionary.h"
 #include "platform/host/JsValue.h"
 
 #include <functional>
@@ -46,7 +47,7 @@ private:
 
     const std::string name_;
     std::once_flag methodsLoaded_;
-    std::vector<std::pair<std::string, Method>> methods_; // filled once, then only read
+    foundation::OrderedDictionary<Method> methods_; // filled once, then only read
 };
 
 } // namespace platform::bridge

@@ -1,33 +1,22 @@
 #include "platform/bridge/JavaScriptEntryPoints.h"
 
 #include "platform/bridge/HybridObjectRegistry.h"
-#include "platform/diagnostics/Report.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/host/JsError.h"
 
 #include <string>
 
 namespace platform::bridge {
-namespace {
-
-void requireJavaScriptThread(std::string_view entryPoint) {
-    if (host::JavaScriptThread::shared().isCurrent()) return;
-    const std::string text = std::string(entryPoint) + " called off the JavaScript thread";
-    diagnostics::report(diagnostics::Severity::Fatal, text);
-    throw host::JsError(text); // a captured fatal report returns; the call must still stop here
-}
-
-} // namespace
 
 host::JsValue createHybridObject(std::string_view name) {
-    requireJavaScriptThread("createHybridObject()");
+    host::JavaScriptThread::requireCurrent("createHybridObject()");
     std::shared_ptr<HybridObject> object = HybridObjectRegistry::create(name);
     if (!object) throw host::JsError("no native object registered as '" + std::string(name) + "'");
     return host::JsValue::nativeObject(std::move(object));
 }
 
 host::JsValue callMethod(const host::JsValue& object, std::string_view method, std::vector<host::JsValue> arguments) {
-    requireJavaScriptThread("callMethod()");
+    host::JavaScriptThread::requireCurrent("callMethod()");
     auto hybridObject = std::dynamic_pointer_cast<HybridObject>(object.asNativeObject());
     if (!hybridObject)
         throw host::JsError("cannot call " + std::string(method) + "(...) on " + host::JsValue::kindName(object.kind()) +

@@ -7,11 +7,18 @@
 
 #include "platform/dispatch/WorkQueue.h"
 
+#include <string_view>
+
 namespace platform::host {
 
 class JavaScriptThread : public dispatch::WorkQueue {
 public:
     static JavaScriptThread& shared();
+
+    /// Entry points that only the JavaScript side may call check it with this: off the JavaScript
+    /// thread, `entryPoint` is reported as fatal and a JsError is thrown (reached only while a test
+    /// captures reports), so the call stops here.
+    static void requireCurrent(std::string_view entryPoint);
 
 private:
     JavaScriptThread() : WorkQueue(1) {}

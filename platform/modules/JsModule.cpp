@@ -1,6 +1,5 @@
 #include "platform/modules/JsModule.h"
 
-#include "platform/diagnostics/Report.h"
 #include "platform/foundation/Error.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/host/JsError.h"
@@ -11,13 +10,6 @@
 
 namespace platform::modules {
 namespace {
-
-void requireJavaScriptThread(const std::string& call) {
-    if (host::JavaScriptThread::shared().isCurrent()) return;
-    const std::string text = call + " called off the JavaScript thread";
-    diagnostics::report(diagnostics::Severity::Fatal, text);
-    throw host::JsError(text); // reached only while a test captures reports
-}
 
 std::string countError(std::string_view caller, const SyncFunction& function, std::size_t given) {
     std::string expected = std::to_string(function.minimumArguments);
@@ -34,7 +26,7 @@ JsModule::JsModule(std::string name, std::weak_ptr<const detail::ModuleRecord> r
     : name_(std::move(name)), record_(std::move(record)) {}
 
 std::shared_ptr<const detail::ModuleRecord> JsModule::lockRecord(std::string_view operation) const {
-    requireJavaScriptThread(name_ + "." + std::string(operation) + "()");
+    host::JavaScriptThread::requireCurrent(name_ + "." + std::string(operation) + "()");
     return record_.lock();
 }
 
@@ -67,7 +59,7 @@ Subscription JsModule::addListener(std::string eventName, std::function<void(con
 }
 
 void JsModule::removeListener(Subscription& subscription) const {
-    requireJavaScriptThread(name_ + ".removeListener()");
+    host::JavaScriptThread::requireCurrent(name_ + ".removeListener()");
     subscription.remove();
 }
 
