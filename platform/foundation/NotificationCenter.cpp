@@ -1,5 +1,6 @@
 #include "platform/foundation/NotificationCenter.h"
 
+#include "platform/dispatch/EndableCallback.h"
 #include "platform/dispatch/MainQueue.h"
 
 #include <mutex>
@@ -8,47 +9,24 @@
 namespace platform::foundation {
 namespace {
 
-// One registration. `callMutex` is held while its block runs, so that removal waits for a
-// delivery in progress and no delivery starts after removal returns. It is recursive so that a
-// block may remove its own registration; the block is then released once it has returned, never
-// while it runs.
+// One registration: what it matches, where its block runs, and the block, which removal ends.
 struct Registration {
-    std::optional<std::string> name;
-    /// Held weakly: once the sender has gone, the registration matches nothing.
-    std::optional<std::weak_ptr<const void>> sender;
-    std::shared_ptr<OperationQueue> queue;
-    NotificationCenter::Block block;
+    Registration(std::optional<std::string> observedName, std::optional<std::weak_ptr<const void>> observedSender,
+                 std::shared_ptr<OperationQueue> deliveryQueue, NotificationCenter::Block callback)
+        : name(std::move(observedName)), sender(std::move(observedSender)), queue(std::move(deliveryQueue)),
+          block(std::move(callback)) {}
 
-    std::recursive_mutex callMutex;
-    bool active = true;
-    int deliveriesInProgress = 0;
+    const std::optional<std::string> name;
+    /// Held weakly: once the sender has gone, the registration matches nothing.
+    const std::optional<std::weak_ptr<const void>> sender;
+    const std::shared_ptr<OperationQueue> queue;
+    dispatch::EndableCallback<const Notification&> block;
 
     bool matches(const Notification& notification) const {
         if (name && *name != notification.name) return false;
         if (!sender) return true;
         const std::shared_ptr<const void> stillThere = sender->lock();
         return stillThere && stillThere == notification.object;
-    }
-
-    void deliver(const Notification& notification) {
-        std::lock_guard lock(callMutex);
-        if (!active) return;
-        ++deliveriesInProgress;
-        block(notification);
-        --deliveriesInProgress;
-        releaseBlockIfEnded();
-    }
-
-    void deactivate() {
-        std::lock_guard lock(callMutex);
-        active = false;
-        releaseBlockIfEnded();
-    }
-
-private:
-    // What the block captured goes with the registration, but not from under a running block.
-    void releaseBlockIfEnded() {
-        if (!active && deliveriesInProgress == 0) block = nullptr;
     }
 };
 
@@ -63,7 +41,7 @@ struct NotificationCenter::State {
             std::lock_guard lock(mutex);
             std::erase(registrations, registration);
         }
-        registration->deactivate();
+        registration->block.end();
     }
 };
 
@@ -77,7 +55,7 @@ public:
 
     void end() {
         if (auto center = center_.lock()) center->remove(registration_);
-        else registration_->deactivate();
+        else registration_->block.end();
     }
     bool belongsTo(const std::shared_ptr<NotificationCenter::State>& center) const { return center_.lock() == center; }
 
@@ -98,11 +76,10 @@ std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std
                                                                              std::shared_ptr<const void> sender,
                                                                              std::shared_ptr<OperationQueue> queue,
                                                                              Block block) {
-    auto registration = std::make_shared<Registration>();
-    registration->name = std::move(name);
-    if (sender) registration->sender = std::weak_ptr<const void>(sender);
-    registration->queue = std::move(queue);
-    registration->block = std::move(block);
+    std::optional<std::weak_ptr<const void>> observedSender;
+    if (sender) observedSender = std::weak_ptr<const void>(sender);
+    auto registration =
+        std::make_shared<Registration>(std::move(name), std::move(observedSender), std::move(queue), std::move(block));
     {
         std::lock_guard lock(state_->mutex);
         state_->registrations.push_back(registration);
@@ -128,12 +105,12 @@ void NotificationCenter::postNotification(const Notification& notification) {
     }
     for (const auto& registration : matching) {
         if (!registration->queue || registration->queue->isCurrent()) {
-            registration->deliver(notification);
+            registration->block(notification);
             continue;
         }
         // Bound to another queue: run it there and wait, so that posting stays synchronous.
         dispatch::waitForBlockOn([&](dispatch::Block block) { registration->queue->addOperation(std::move(block)); },
-                                 [&] { registration->deliver(notification); });
+                                 [&] { registration->block(notification); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/modules/ModuleEvents.h"
 
 #include "platform/diagnostics/Report.h"
+#include "platform/dispatch/EndableCallback.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/host/JsError.h"
 #include "platform/modules/ModuleQueue.h"
@@ -13,24 +14,11 @@ namespace platform::modules {
 namespace detail {
 
 struct Listener {
-    Listener(std::string event, ModuleEvents::Callback callbackToCall)
-        : eventName(std::move(event)), callback(std::move(callbackToCall)) {}
-
-    void call(const host::JsValue& body) {
-        std::lock_guard lock(calling);
-        if (active) callback(body);
-    }
-
-    /// Waits for a call running on another thread; from inside the callback it returns at once.
-    void deactivate() {
-        std::lock_guard lock(calling);
-        active = false;
-    }
+    Listener(std::string event, ModuleEvents::Callback callback)
+        : eventName(std::move(event)), call(std::move(callback)) {}
 
     const std::string eventName;
-    const ModuleEvents::Callback callback; // kept until the listener goes: it may be running
-    std::recursive_mutex calling;
-    bool active = true; // guarded by `calling`
+    dispatch::EndableCallback<const host::JsValue&> call;
 };
 
 } // namespace detail
@@ -55,7 +43,7 @@ void Subscription::remove() {
     events_.reset();
     if (!listener) return;
     if (events) events->removeListener(listener);
-    else listener->deactivate();
+    else listener->call.end();
 }
 
 ModuleEvents::ModuleEvents(std::string moduleName, std::vector<std::string> eventNames,
@@ -91,7 +79,7 @@ void ModuleEvents::removeListener(const std::shared_ptr<detail::Listener>& liste
         }
     }
     // Outside the module's lock: a listener that is running may itself add or remove listeners.
-    listener->deactivate();
+    listener->call.end();
 }
 
 void ModuleEvents::removeAllListeners(std::string_view eventName) {
@@ -104,7 +92,7 @@ void ModuleEvents::removeAllListeners(std::string_view eventName) {
         listeners_.erase(kept, listeners_.end());
         if (!removed.empty() && listeners_.empty()) postHook(onStopObserving_, "stop-observing");
     }
-    for (const auto& listener : removed) listener->deactivate();
+    for (const auto& listener : removed) listener->call.end();
 }
 
 void ModuleEvents::postHook(const std::function<void()>& hook, std::string_view which) const {
