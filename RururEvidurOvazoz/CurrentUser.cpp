@@ -7,8 +7,8 @@
 namespace marbletoft::sign_in_bridge {
 namespace {
 
-using platform::bridge::generated::OneTapResponseType;
-using platform::bridge::generated::OneTapUser;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapUser;
 using NullableText = std::optional<Nullable<std::string>>;
 
 /// The profile image's edge length, in points, that the JavaScript side is given.

@@ -9,7 +9,7 @@
 // the object until they end, so it outlives the JavaScript side's last reference while they run;
 // the tasks of "signOut" and "revokeAccess" never touch it.
 
-#include "platform/bridge/generated/HybridRururEvidurOvazozSpec.h"
+#include "RururEvidurOvazoz/generated/HybridRururEvidurOvazozSpec.h"
 #include "platform/concurrency/Task.h"
 #include "platform/signin/GoogleUser.h"
 #include "platform/uikit/ViewController.h"
@@ -25,13 +25,13 @@ namespace marbletoft::sign_in_bridge {
 
 using platform::bridge::Nullable;
 using platform::bridge::Promise;
-using platform::bridge::generated::GetTokensResponse;
-using platform::bridge::generated::OneTapAuthorizationResult;
-using platform::bridge::generated::OneTapConfigureParams;
-using platform::bridge::generated::OneTapResponse;
-using platform::bridge::generated::OneTapSuccessData;
+using marbletoft::rurur_evidur_ovazoz::generated::GetTokensResponse;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapAuthorizationResult;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;
 
-class HybridRururEvidurOvazoz : public platform::bridge::generated::HybridRururEvidurOvazozSpec {
+class HybridRururEvidurOvazoz : public marbletoft::rurur_evidur_ovazoz::generated::HybridRururEvidurOvazozSpec {
 public:
     /// What "configure" stores; a new object holds the initial values.
     struct StoredConfiguration {

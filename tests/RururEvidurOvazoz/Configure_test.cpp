@@ -12,7 +12,7 @@
 using marbletoft::sign_in_bridge::GoogleSignInNativeError;
 using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
 using platform::bridge::Nullable;
-using platform::bridge::generated::OneTapConfigureParams;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
 using platform::signin::Configuration;
 using platform::signin::SignIn;
 using Stored = HybridRururEvidurOvazoz::StoredConfiguration;

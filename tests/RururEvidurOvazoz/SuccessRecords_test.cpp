@@ -4,9 +4,9 @@
 
 using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
 using platform::bridge::Nullable;
-using platform::bridge::generated::OneTapResponseType;
-using platform::bridge::generated::OneTapSuccessData;
-using platform::bridge::generated::OneTapUser;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;
+using marbletoft::rurur_evidur_ovazoz::generated::OneTapUser;
 using platform::signin::GoogleUser;
 using platform::signin::ProfileData;
 using platform::signin::Token;

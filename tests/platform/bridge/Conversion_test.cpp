@@ -1,5 +1,5 @@
 #include "platform/bridge/JsConverter.h"
-#include "platform/bridge/generated/RururEvidurOvazozConversions.h"
+#include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
 #include "platform/host/JsError.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using platform::bridge::toJs;
 using platform::host::JsError;
 using platform::host::JsObject;
 using platform::host::JsValue;
-using namespace platform::bridge::generated;
+using namespace marbletoft::rurur_evidur_ovazoz::generated;
 
 namespace {
 

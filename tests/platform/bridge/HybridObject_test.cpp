@@ -1,5 +1,5 @@
 #include "platform/bridge/HybridObjectRegistry.h"
-#include "platform/bridge/generated/RururEvidurOvazozConversions.h"
+#include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
 #include "platform/diagnostics/Report.h"
 #include "tests/platform/bridge/BridgeCalls.h"
 #include "tests/platform/bridge/SignInDouble.h"
@@ -16,7 +16,7 @@ using platform::bridge::Nullable;
 using platform::bridge::PromiseState;
 using platform::diagnostics::ReportCapture;
 using platform::diagnostics::Severity;
-using namespace platform::bridge::generated;
+using namespace marbletoft::rurur_evidur_ovazoz::generated;
 using namespace testing_support;
 
 namespace {

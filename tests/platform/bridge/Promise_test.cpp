@@ -1,6 +1,6 @@
 #include "platform/bridge/JsConverter.h"
 #include "platform/bridge/Promise.h"
-#include "platform/bridge/generated/RururEvidurOvazozConversions.h"
+#include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
 #include "platform/concurrency/Executor.h"
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JavaScriptThread.h"
@@ -104,9 +104,9 @@ TEST(Promise, TheOutcomeReachesJavaScriptOnlyOnTheJavaScriptThread) {
 }
 
 TEST(Promise, AValueThatCannotCrossRejectsInsteadOfBeingLost) {
-    using platform::bridge::generated::OneTapResponse;
+    using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
     auto promise = Promise<OneTapResponse>::create();
     const platform::host::JsValue value = platform::bridge::toJs(promise);
-    promise->resolve(OneTapResponse{static_cast<platform::bridge::generated::OneTapResponseType>(7), std::nullopt});
+    promise->resolve(OneTapResponse{static_cast<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType>(7), std::nullopt});
     EXPECT_EQ(settled(value)->rejectionMessage(), "enumeration value 7 has no JavaScript string");
 }

@@ -6,7 +6,7 @@
 // waits, on the main actor, for the test to release its outcome. Registered as
 // "RururEvidurOvazozDouble"; its interface name stays "RururEvidurOvazoz".
 
-#include "platform/bridge/generated/HybridRururEvidurOvazozSpec.h"
+#include "RururEvidurOvazoz/generated/HybridRururEvidurOvazozSpec.h"
 #include "platform/concurrency/CheckedContinuation.h"
 #include "platform/foundation/Error.h"
 #include "tests/harness/Harness.h"
@@ -58,13 +58,13 @@ private:
     std::deque<platform::concurrency::CheckedContinuation<T>> waiting_;
 };
 
-class SignInDouble : public platform::bridge::generated::HybridRururEvidurOvazozSpec {
+class SignInDouble : public marbletoft::rurur_evidur_ovazoz::generated::HybridRururEvidurOvazozSpec {
 public:
-    using Params = platform::bridge::generated::OneTapConfigureParams;
-    using Response = platform::bridge::generated::OneTapResponse;
-    using Authorization = platform::bridge::generated::OneTapAuthorizationResult;
-    using Tokens = platform::bridge::generated::GetTokensResponse;
-    using SuccessData = platform::bridge::generated::OneTapSuccessData;
+    using Params = marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
+    using Response = marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
+    using Authorization = marbletoft::rurur_evidur_ovazoz::generated::OneTapAuthorizationResult;
+    using Tokens = marbletoft::rurur_evidur_ovazoz::generated::GetTokensResponse;
+    using SuccessData = marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;
     template <class T>
     using PromisePtr = std::shared_ptr<platform::bridge::Promise<T>>;
 

@@ -1,10 +1,12 @@
+// Generated from the interface declaration of the native object "RururEvidurOvazoz"; kept by hand here.
+
 #pragma once
 
 // Generated conversions of the native object "RururEvidurOvazoz": its records' fields in their
 // declared order and its enumeration's strings, for the bridge's JsConverter.
 
+#include "RururEvidurOvazoz/generated/RururEvidurOvazozRecords.h"
 #include "platform/bridge/JsConverter.h"
-#include "platform/bridge/generated/RururEvidurOvazozRecords.h"
 
 #include <array>
 #include <tuple>
@@ -13,8 +15,8 @@
 namespace platform::bridge {
 
 template <>
-struct RecordFields<generated::OneTapConfigureParams> {
-    using R = generated::OneTapConfigureParams;
+struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams> {
+    using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
     static constexpr auto fields = std::make_tuple(
         RecordField{"webClientId", &R::webClientId}, RecordField{"iosClientId", &R::iosClientId},
         RecordField{"offlineAccess", &R::offlineAccess}, RecordField{"hostedDomain", &R::hostedDomain},
@@ -23,8 +25,8 @@ struct RecordFields<generated::OneTapConfigureParams> {
 };
 
 template <>
-struct RecordFields<generated::OneTapUser> {
-    using R = generated::OneTapUser;
+struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapUser> {
+    using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapUser;
     static constexpr auto fields = std::make_tuple(
         RecordField{"id", &R::id}, RecordField{"email", &R::email}, RecordField{"name", &R::name},
         RecordField{"givenName", &R::givenName}, RecordField{"familyName", &R::familyName},
@@ -32,36 +34,36 @@ struct RecordFields<generated::OneTapUser> {
 };
 
 template <>
-struct RecordFields<generated::OneTapSuccessData> {
-    using R = generated::OneTapSuccessData;
+struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData> {
+    using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;
     static constexpr auto fields =
         std::make_tuple(RecordField{"user", &R::user}, RecordField{"scopes", &R::scopes},
                         RecordField{"idToken", &R::idToken}, RecordField{"serverAuthCode", &R::serverAuthCode});
 };
 
 template <>
-struct RecordFields<generated::OneTapResponse> {
-    using R = generated::OneTapResponse;
+struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse> {
+    using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
     static constexpr auto fields = std::make_tuple(RecordField{"type", &R::type}, RecordField{"data", &R::data});
 };
 
 template <>
-struct RecordFields<generated::OneTapAuthorizationResult> {
-    using R = generated::OneTapAuthorizationResult;
+struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapAuthorizationResult> {
+    using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapAuthorizationResult;
     static constexpr auto fields =
         std::make_tuple(RecordField{"accessToken", &R::accessToken}, RecordField{"serverAuthCode", &R::serverAuthCode});
 };
 
 template <>
-struct RecordFields<generated::GetTokensResponse> {
-    using R = generated::GetTokensResponse;
+struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::GetTokensResponse> {
+    using R = marbletoft::rurur_evidur_ovazoz::generated::GetTokensResponse;
     static constexpr auto fields =
         std::make_tuple(RecordField{"idToken", &R::idToken}, RecordField{"accessToken", &R::accessToken});
 };
 
 template <>
-struct EnumStrings<generated::OneTapResponseType> {
-    using E = generated::OneTapResponseType;
+struct EnumStrings<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType> {
+    using E = marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
     static constexpr std::array<std::pair<E, std::string_view>, 3> strings{{
         {E::success, "success"},
         {E::noSavedCredentialFound, "noSavedCredentialFound"},

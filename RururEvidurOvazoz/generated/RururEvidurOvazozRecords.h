@@ -1,3 +1,5 @@
+// Generated from the interface declaration of the native object "RururEvidurOvazoz"; kept by hand here.
+
 #pragma once
 
 // Generated interface of the native object "RururEvidurOvazoz": its records and its enumeration,
@@ -9,25 +11,25 @@
 #include <string>
 #include <vector>
 
-namespace platform::bridge::generated {
+namespace marbletoft::rurur_evidur_ovazoz::generated {
 
 struct OneTapConfigureParams {
     std::string webClientId;
-    std::optional<Nullable<std::string>> iosClientId;
+    std::optional<platform::bridge::Nullable<std::string>> iosClientId;
     std::optional<bool> offlineAccess;
-    std::optional<Nullable<std::string>> hostedDomain;
-    std::optional<Nullable<std::string>> nonce;
-    std::optional<Nullable<std::vector<std::string>>> scopes;
+    std::optional<platform::bridge::Nullable<std::string>> hostedDomain;
+    std::optional<platform::bridge::Nullable<std::string>> nonce;
+    std::optional<platform::bridge::Nullable<std::vector<std::string>>> scopes;
     std::optional<bool> autoSelectOnSignIn;
 };
 
 struct OneTapUser {
     std::string id;
-    std::optional<Nullable<std::string>> email;
-    std::optional<Nullable<std::string>> name;
-    std::optional<Nullable<std::string>> givenName;
-    std::optional<Nullable<std::string>> familyName;
-    std::optional<Nullable<std::string>> photo;
+    std::optional<platform::bridge::Nullable<std::string>> email;
+    std::optional<platform::bridge::Nullable<std::string>> name;
+    std::optional<platform::bridge::Nullable<std::string>> givenName;
+    std::optional<platform::bridge::Nullable<std::string>> familyName;
+    std::optional<platform::bridge::Nullable<std::string>> photo;
     bool operator==(const OneTapUser&) const = default;
 };
 
@@ -35,7 +37,7 @@ struct OneTapSuccessData {
     OneTapUser user;
     std::vector<std::string> scopes;
     std::string idToken;
-    std::optional<Nullable<std::string>> serverAuthCode;
+    std::optional<platform::bridge::Nullable<std::string>> serverAuthCode;
     bool operator==(const OneTapSuccessData&) const = default;
 };
 
@@ -43,13 +45,13 @@ enum class OneTapResponseType : int { success = 0, noSavedCredentialFound = 1, c
 
 struct OneTapResponse {
     OneTapResponseType type;
-    std::optional<Nullable<OneTapSuccessData>> data;
+    std::optional<platform::bridge::Nullable<OneTapSuccessData>> data;
     bool operator==(const OneTapResponse&) const = default;
 };
 
 struct OneTapAuthorizationResult {
-    std::optional<Nullable<std::string>> accessToken;
-    std::optional<Nullable<std::string>> serverAuthCode;
+    std::optional<platform::bridge::Nullable<std::string>> accessToken;
+    std::optional<platform::bridge::Nullable<std::string>> serverAuthCode;
     bool operator==(const OneTapAuthorizationResult&) const = default;
 };
 
@@ -59,4 +61,4 @@ struct GetTokensResponse {
     bool operator==(const GetTokensResponse&) const = default;
 };
 
-} // namespace platform::bridge::generated
+} // namespace marbletoft::rurur_evidur_ovazoz::generated
