@@ -1,7 +1,7 @@
 #pragma once
 
 // The module classes that the application context makes its modules from. The build generates
-// the application's list (platform/modules/generated) from the modules of the application target;
+// the application's list (marbletoft_module_list) from the modules of the application target;
 // tests may hand AppContext::make() a list of their own.
 
 #include <memory>
