@@ -2,6 +2,8 @@
 
 #include "platform/foundation/OperationQueue.h"
 
+namespace marbletoft::mac_commands {
+
 namespace {
 
 using platform::foundation::NotificationCenter;
@@ -59,3 +61,5 @@ void MacCommandsModule::handleCommandNotification(const platform::foundation::No
     if (!module) return;
     module->sendEvent(commandEvent, {{"name", platform::host::JsValue::string(*command)}});
 }
+
+} // namespace marbletoft::mac_commands

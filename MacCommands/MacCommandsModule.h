@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+namespace marbletoft::mac_commands {
+
 class MacCommandsModule : public platform::modules::Module {
 public:
     explicit MacCommandsModule(std::weak_ptr<platform::modules::AppContext> appContext);
@@ -31,3 +33,5 @@ private:
 
     std::shared_ptr<platform::foundation::NotificationObserver> observer;
 };
+
+} // namespace marbletoft::mac_commands

@@ -11,7 +11,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/signin/SignIn.h"
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 namespace {
 
 constexpr std::string_view kAutoDetect = "autoDetect";
@@ -68,4 +68,4 @@ void HybridRururEvidurOvazoz::configure(const OneTapConfigureParams& params) {
     updateStoredConfiguration([](StoredConfiguration& stored) { stored.configured = true; });
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

@@ -4,7 +4,7 @@
 
 #include "platform/signin/SignIn.h"
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 namespace {
 
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
@@ -62,4 +62,4 @@ OneTapResponse HybridRururEvidurOvazoz::makeSuccessResponse(const platform::sign
                           .data = Nullable<OneTapSuccessData>(makeSuccessData(user, std::move(serverAuthCode)))};
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 namespace {
 
 const char* caseName(GoogleSignInNativeError::Case errorCase) {
@@ -71,4 +71,4 @@ std::string GoogleSignInNativeError::description() const {
     return std::string(caseName(case_)) + "(" + quotedLiteral(*text_) + ")";
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 
 class GoogleSignInNativeError : public platform::foundation::Error {
 public:
@@ -39,4 +39,4 @@ private:
     std::optional<std::string> text_;
 };
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

@@ -2,7 +2,7 @@
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 
 HybridRururEvidurOvazoz::StoredConfiguration HybridRururEvidurOvazoz::storedConfiguration() const {
     std::lock_guard lock(mutex_);
@@ -24,4 +24,4 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::checkPlayServices(std::o
     return Promise<void>::resolved();
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

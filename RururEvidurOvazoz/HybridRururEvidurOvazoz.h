@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 
 using platform::bridge::Nullable;
 using platform::bridge::Promise;
@@ -92,4 +92,4 @@ private:
     StoredConfiguration stored_;
 };
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 
 std::string HybridRururEvidurOvazoz::generateNonce() {
     const auto digest = platform::crypto::sha256(platform::foundation::UUID().uuidString());
@@ -21,4 +21,4 @@ std::string HybridRururEvidurOvazoz::generateNonce() {
     return nonce;
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

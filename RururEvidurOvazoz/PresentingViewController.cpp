@@ -7,7 +7,7 @@
 #include "platform/uikit/Window.h"
 #include "platform/uikit/WindowScene.h"
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 namespace {
 
 using platform::uikit::Window;
@@ -60,4 +60,4 @@ std::shared_ptr<platform::uikit::ViewController> HybridRururEvidurOvazoz::findPr
     return top;
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

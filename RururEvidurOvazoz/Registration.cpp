@@ -4,11 +4,11 @@
 
 #include "platform/bridge/HybridObjectRegistry.h"
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 namespace {
 
 const bool registered = platform::bridge::HybridObjectRegistry::registerConstructor(
     HybridRururEvidurOvazoz::kName, [] { return std::make_shared<HybridRururEvidurOvazoz>(); });
 
 } // namespace
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

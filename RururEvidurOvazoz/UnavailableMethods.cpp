@@ -7,7 +7,7 @@
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "platform/concurrency/Executor.h"
 
-namespace marbletoft::sign_in_bridge {
+namespace marbletoft::rurur_evidur_ovazoz {
 namespace {
 
 using platform::concurrency::Task;
@@ -64,4 +64,4 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::
     return Promise<void>::async([emailOrUniqueId] { return notAvailableYet<void>("revokeAccess"); });
 }
 
-} // namespace marbletoft::sign_in_bridge
+} // namespace marbletoft::rurur_evidur_ovazoz

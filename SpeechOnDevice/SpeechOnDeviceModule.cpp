@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace marbletoft::speech_on_device {
+
 using platform::foundation::Locale;
 using platform::speech::SpeechRecognizer;
 
@@ -104,3 +106,5 @@ std::optional<std::string> SpeechOnDeviceModule::onDeviceLanguage(std::string_vi
     }
     return std::nullopt;
 }
+
+} // namespace marbletoft::speech_on_device

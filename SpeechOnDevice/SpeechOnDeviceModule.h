@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+namespace marbletoft::speech_on_device {
+
 class SpeechOnDeviceModule : public platform::modules::Module {
 public:
     using Module::Module;
@@ -45,3 +47,5 @@ public:
     /// The body of "onDeviceLanguage": the first candidate whose recogniser works on the device.
     static std::optional<std::string> onDeviceLanguage(std::string_view request);
 };
+
+} // namespace marbletoft::speech_on_device

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+namespace marbletoft::app {
+
 class AppDelegate : public platform::modules::AppDelegateBase, public platform::modules::HostFactoryProvider {
 public:
     bool applicationDidFinishLaunchingWithOptions(
@@ -46,3 +48,5 @@ private:
     std::shared_ptr<platform::modules::HostFactoryDelegate> reactNativeDelegate_;
     std::shared_ptr<platform::host::HostFactory> reactNativeFactory_;
 };
+
+} // namespace marbletoft::app

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+namespace marbletoft::app {
+
 namespace {
 
 using platform::uikit::KeyModifierFlags;
@@ -101,3 +103,5 @@ void AppDelegate::macCommandFind(const platform::uikit::Sender&) { postMacComman
 void AppDelegate::macCommandSettings(const platform::uikit::Sender&) { postMacCommand("settings"); }
 
 void AppDelegate::macCommandSend(const platform::uikit::Sender&) { postMacCommand("send"); }
+
+} // namespace marbletoft::app

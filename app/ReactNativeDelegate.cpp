@@ -2,8 +2,10 @@
 
 #include "platform/foundation/Bundle.h"
 
+namespace marbletoft::app {
+
 std::optional<platform::foundation::URL> ReactNativeDelegate::sourceURLForBridge(
-    const platform::host::Bridge& bridge) const {
+    const platform::host::HostBridge& bridge) const {
     if (bridge.bundleURL()) return bridge.bundleURL();
     return bundleURL();
 }
@@ -11,3 +13,5 @@ std::optional<platform::foundation::URL> ReactNativeDelegate::sourceURLForBridge
 std::optional<platform::foundation::URL> ReactNativeDelegate::bundleURL() const {
     return platform::foundation::Bundle::main().URLForResource("main", "jsbundle");
 }
+
+} // namespace marbletoft::app

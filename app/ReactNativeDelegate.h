@@ -8,8 +8,12 @@
 
 #include "platform/modules/HostFactoryDelegate.h"
 
+namespace marbletoft::app {
+
 class ReactNativeDelegate : public platform::modules::HostFactoryDelegate {
 public:
-    std::optional<platform::foundation::URL> sourceURLForBridge(const platform::host::Bridge& bridge) const override;
+    std::optional<platform::foundation::URL> sourceURLForBridge(const platform::host::HostBridge& bridge) const override;
     std::optional<platform::foundation::URL> bundleURL() const override;
 };
+
+} // namespace marbletoft::app

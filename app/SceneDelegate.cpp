@@ -3,6 +3,8 @@
 #include "platform/uikit/Runtime.h"
 #include "platform/uikit/WindowScene.h"
 
+namespace marbletoft::app {
+
 namespace {
 // The scene configuration names the class by exactly this text.
 const platform::uikit::RegisteredClass sceneDelegateClass =
@@ -24,3 +26,5 @@ void SceneDelegate::sceneWillConnectToSession(const std::shared_ptr<platform::ui
     }
     if (const auto sizeRestrictions = windowScene->sizeRestrictions()) sizeRestrictions->setMinimumSize(minimumWindowSize);
 }
+
+} // namespace marbletoft::app

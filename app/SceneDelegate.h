@@ -8,9 +8,13 @@
 
 #include "platform/modules/SceneDelegateBase.h"
 
+namespace marbletoft::app {
+
 class SceneDelegate : public platform::modules::SceneDelegateBase {
 public:
     void sceneWillConnectToSession(const std::shared_ptr<platform::uikit::Scene>& scene,
                                    const std::shared_ptr<platform::uikit::SceneSession>& session,
                                    const platform::uikit::SceneConnectionOptions& options) override;
 };
+
+} // namespace marbletoft::app

@@ -6,6 +6,6 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
-    const std::string appDelegateClassName = platform::uikit::ClassRegistry::nameOf<AppDelegate>();
+    const std::string appDelegateClassName = platform::uikit::ClassRegistry::nameOf<marbletoft::app::AppDelegate>();
     return platform::uikit::UIApplicationMain(argc, argv, std::nullopt, appDelegateClassName);
 }

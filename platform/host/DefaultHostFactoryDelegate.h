@@ -7,8 +7,8 @@
 // asked on any thread; the dependency provider is set and read on the main thread.
 
 #include "platform/foundation/URL.h"
-#include "platform/host/Bridge.h"
 #include "platform/host/DependencyProvider.h"
+#include "platform/host/HostBridge.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +20,7 @@ public:
     virtual ~DefaultHostFactoryDelegate() = default;
 
     /// Where the bundle is, asked by the host with the bridge that will load it.
-    virtual std::optional<foundation::URL> sourceURLForBridge(const Bridge& bridge) const;
+    virtual std::optional<foundation::URL> sourceURLForBridge(const HostBridge& bridge) const;
     virtual std::optional<foundation::URL> bundleURL() const;
 
     std::shared_ptr<DependencyProvider> dependencyProvider() const { return dependencyProvider_; }

@@ -6,7 +6,7 @@ HostFactory::HostFactory(std::shared_ptr<DefaultHostFactoryDelegate> delegate) :
 void HostFactory::startWithModuleName(const std::string& moduleName, const std::shared_ptr<uikit::Window>& window,
                                       std::optional<foundation::Dictionary> initialProperties,
                                       std::optional<foundation::Dictionary> launchOptions) {
-    const Bridge bridge(std::nullopt);
+    const HostBridge bridge(std::nullopt);
     std::shared_ptr<RootView> rootView = makeRootView({.moduleName = moduleName,
                                                        .initialProperties = std::move(initialProperties),
                                                        .launchOptions = std::move(launchOptions),
@@ -18,7 +18,7 @@ void HostFactory::startWithModuleName(const std::string& moduleName, const std::
     window->makeKeyAndVisible();
 }
 
-std::optional<foundation::URL> HostFactory::bundleURLForBridge(const Bridge& bridge) const {
+std::optional<foundation::URL> HostFactory::bundleURLForBridge(const HostBridge& bridge) const {
     const std::shared_ptr<DefaultHostFactoryDelegate> current = delegate();
     return current ? current->sourceURLForBridge(bridge) : std::nullopt;
 }

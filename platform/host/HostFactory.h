@@ -9,8 +9,8 @@
 
 #include "platform/foundation/URL.h"
 #include "platform/foundation/Value.h"
-#include "platform/host/Bridge.h"
 #include "platform/host/DefaultHostFactoryDelegate.h"
+#include "platform/host/HostBridge.h"
 #include "platform/host/RootView.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
@@ -36,7 +36,7 @@ public:
                              std::optional<foundation::Dictionary> launchOptions);
 
     /// Where the bundle is, for the bridge that will load it: the delegate's answer.
-    virtual std::optional<foundation::URL> bundleURLForBridge(const Bridge& bridge) const;
+    virtual std::optional<foundation::URL> bundleURLForBridge(const HostBridge& bridge) const;
 
 protected:
     /// The view that renders the root module, or null when the host cannot start (reported).

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+using marbletoft::mac_commands::MacCommandsModule;
 using module_testing::Log;
 using module_testing::settleModuleQueue;
 using platform::foundation::Dictionary;

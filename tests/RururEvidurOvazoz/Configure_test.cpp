@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <thread>
 
-using marbletoft::sign_in_bridge::GoogleSignInNativeError;
-using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
+using marbletoft::rurur_evidur_ovazoz::GoogleSignInNativeError;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using platform::bridge::Nullable;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
 using platform::signin::Configuration;

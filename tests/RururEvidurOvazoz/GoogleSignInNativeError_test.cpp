@@ -4,7 +4,7 @@
 
 #include <string>
 
-using marbletoft::sign_in_bridge::GoogleSignInNativeError;
+using marbletoft::rurur_evidur_ovazoz::GoogleSignInNativeError;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 
 TEST(GenerateNonce, IsSixtyFourLowercaseHexadecimalDigitsAndNewEachTime) {
     const std::string first = HybridRururEvidurOvazoz::generateNonce();

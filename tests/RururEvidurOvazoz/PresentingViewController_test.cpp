@@ -8,7 +8,7 @@
 
 #include <functional>
 
-using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using platform::uikit::Application;
 using platform::uikit::NavigationController;
 using platform::uikit::Scene;

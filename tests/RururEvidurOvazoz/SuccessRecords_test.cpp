@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using platform::bridge::Nullable;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;

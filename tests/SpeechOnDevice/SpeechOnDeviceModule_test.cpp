@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using marbletoft::speech_on_device::SpeechOnDeviceModule;
+
 namespace {
 
 namespace speech = platform::speech;

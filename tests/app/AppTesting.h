@@ -25,8 +25,8 @@ class ApplicationFixture : public testing::Test {
 protected:
     explicit ApplicationFixture(BundleResource resource = BundleResource::Present) {
         if (resource == BundleResource::Present) bundleFolder.write("main.jsbundle", "// bundle");
-        auto made = platform::uikit::ClassRegistry::make(platform::uikit::ClassRegistry::nameOf<AppDelegate>());
-        appDelegate = std::dynamic_pointer_cast<AppDelegate>(made);
+        auto made = platform::uikit::ClassRegistry::make(platform::uikit::ClassRegistry::nameOf<marbletoft::app::AppDelegate>());
+        appDelegate = std::dynamic_pointer_cast<marbletoft::app::AppDelegate>(made);
         application().setDelegate(appDelegate);
     }
     ~ApplicationFixture() override {
@@ -58,7 +58,7 @@ protected:
 
     testing_support::TemporaryFolder bundleFolder;
     platform::foundation::ScopedMainBundleOverride mainBundle{bundleFolder.path()};
-    std::shared_ptr<AppDelegate> appDelegate;
+    std::shared_ptr<marbletoft::app::AppDelegate> appDelegate;
 };
 
 } // namespace app_testing

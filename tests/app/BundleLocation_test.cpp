@@ -1,14 +1,15 @@
 #include "app/ReactNativeDelegate.h"
 #include "platform/diagnostics/Report.h"
-#include "platform/modules/HostFactory.h"
+#include "platform/modules/FrameworkHostFactory.h"
 #include "platform/modules/UpdateComponent.h"
 #include "tests/app/AppTesting.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
 
+using marbletoft::app::ReactNativeDelegate;
 using platform::foundation::URL;
-using platform::host::Bridge;
+using platform::host::HostBridge;
 using platform::modules::UpdateComponent;
 
 namespace {
@@ -56,9 +57,9 @@ TEST_F(BundleLocation, AsksTheUpdateComponentFirstThenTheBridgeThenTheApplicatio
 
         const std::optional<URL> expected =
             c.expected || c.resource == Resource::Missing ? c.expected : std::optional(resourceURL());
-        EXPECT_EQ(factory()->bundleURLForBridge(Bridge(c.carried)), expected) << c.name;
+        EXPECT_EQ(factory()->bundleURLForBridge(HostBridge(c.carried)), expected) << c.name;
         if (!c.update) {
-            EXPECT_EQ(appDelegate->reactNativeDelegate()->sourceURLForBridge(Bridge(c.carried)), expected) << c.name;
+            EXPECT_EQ(appDelegate->reactNativeDelegate()->sourceURLForBridge(HostBridge(c.carried)), expected) << c.name;
         }
     }
 }
@@ -75,8 +76,8 @@ TEST_F(BundleLocation, TheDelegatesBundleIsTheResourceMainJsbundleOrNone) {
 TEST_F(BundleLocation, ASpecialisationAnswersTheBridgeWithItsOwnBundle) {
     bundleFolder.write("main.jsbundle", "// bundle");
     const OwnBundleDelegate delegate;
-    EXPECT_EQ(delegate.sourceURLForBridge(Bridge(std::nullopt)), url("https://example.com/own.jsbundle"));
-    EXPECT_EQ(delegate.sourceURLForBridge(Bridge(url("https://bridge.example/index.bundle"))),
+    EXPECT_EQ(delegate.sourceURLForBridge(HostBridge(std::nullopt)), url("https://example.com/own.jsbundle"));
+    EXPECT_EQ(delegate.sourceURLForBridge(HostBridge(url("https://bridge.example/index.bundle"))),
               url("https://bridge.example/index.bundle"));
 }
 
@@ -84,17 +85,17 @@ TEST_F(BundleLocation, MayBeAskedFromTheJavaScriptThread) {
     bundleFolder.write("main.jsbundle", "// bundle");
     const auto asked = factory();
     const std::optional<URL> answer =
-        harness::onJavaScriptThread([asked] { return asked->bundleURLForBridge(Bridge(std::nullopt)); });
+        harness::onJavaScriptThread([asked] { return asked->bundleURLForBridge(HostBridge(std::nullopt)); });
     EXPECT_EQ(answer, resourceURL());
 }
 
 TEST(HostFactoryDelegate, IsHeldWeaklyByTheFactorySoTheFactoryCannotStartOnceItIsGone) {
     auto delegate = std::make_shared<ReactNativeDelegate>();
-    platform::modules::HostFactory factory(delegate);
+    platform::modules::FrameworkHostFactory factory(delegate);
     EXPECT_EQ(factory.delegate(), delegate);
     delegate.reset();
     EXPECT_FALSE(factory.delegate());
-    EXPECT_FALSE(factory.bundleURLForBridge(Bridge(std::nullopt)));
+    EXPECT_FALSE(factory.bundleURLForBridge(HostBridge(std::nullopt)));
 
     platform::diagnostics::ReportCapture capture;
     auto window = platform::uikit::Window::makeForScene(platform::uikit::WindowScene::make());

@@ -4,7 +4,7 @@
 #include "platform/diagnostics/Report.h"
 #include "platform/modules/AppDependencyProvider.h"
 #include "platform/modules/AppDelegateSubscriber.h"
-#include "platform/modules/HostFactory.h"
+#include "platform/modules/FrameworkHostFactory.h"
 #include "platform/uikit/ApplicationMain.h"
 #include "tests/app/AppTesting.h"
 
@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <sys/wait.h>
 
+using marbletoft::app::AppDelegate;
+using marbletoft::app::ReactNativeDelegate;
+using marbletoft::app::SceneDelegate;
 using platform::foundation::Dictionary;
 using platform::foundation::URL;
 using platform::foundation::Value;
@@ -124,7 +127,7 @@ TEST_F(Launch, KeepsTheDelegateAndTheFactoryButMakesNoWindowAndStartsNothing) {
     const auto delegate = std::dynamic_pointer_cast<ReactNativeDelegate>(appDelegate->reactNativeDelegate());
     ASSERT_TRUE(delegate);
     EXPECT_TRUE(std::dynamic_pointer_cast<platform::modules::AppDependencyProvider>(delegate->dependencyProvider()));
-    const auto factory = std::dynamic_pointer_cast<platform::modules::HostFactory>(appDelegate->reactNativeFactory());
+    const auto factory = std::dynamic_pointer_cast<platform::modules::FrameworkHostFactory>(appDelegate->reactNativeFactory());
     ASSERT_TRUE(factory);
     EXPECT_EQ(factory->delegate(), appDelegate->reactNativeDelegate());
 

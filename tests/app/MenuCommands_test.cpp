@@ -9,6 +9,7 @@
 
 #include <functional>
 
+using marbletoft::app::AppDelegate;
 using platform::foundation::Dictionary;
 using platform::foundation::Notification;
 using platform::foundation::NotificationCenter;

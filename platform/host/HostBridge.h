@@ -10,9 +10,9 @@
 
 namespace platform::host {
 
-class Bridge {
+class HostBridge {
 public:
-    explicit Bridge(std::optional<foundation::URL> bundleURL) : bundleURL_(std::move(bundleURL)) {}
+    explicit HostBridge(std::optional<foundation::URL> bundleURL) : bundleURL_(std::move(bundleURL)) {}
     const std::optional<foundation::URL>& bundleURL() const { return bundleURL_; }
 
 private:

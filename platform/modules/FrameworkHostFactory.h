@@ -12,11 +12,11 @@
 
 namespace platform::modules {
 
-class HostFactory : public host::HostFactory {
+class FrameworkHostFactory : public host::HostFactory {
 public:
-    explicit HostFactory(std::shared_ptr<HostFactoryDelegate> delegate);
+    explicit FrameworkHostFactory(std::shared_ptr<HostFactoryDelegate> delegate);
 
-    std::optional<foundation::URL> bundleURLForBridge(const host::Bridge& bridge) const override;
+    std::optional<foundation::URL> bundleURLForBridge(const host::HostBridge& bridge) const override;
 
 protected:
     std::shared_ptr<host::RootView> makeRootView(host::RootViewContent content) override;
