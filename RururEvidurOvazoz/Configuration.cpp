@@ -6,12 +6,15 @@
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "platform/dispatch/MainQueue.h"
-#include "platform/dispatch/MainThread.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/signin/SignIn.h"
 
 namespace marbletoft::rurur_evidur_ovazoz {
+
+using generated::OneTapConfigureParams;
+using platform::bridge::Nullable;
+
 namespace {
 
 constexpr std::string_view kAutoDetect = "autoDetect";
@@ -21,13 +24,6 @@ template <typename T>
 std::optional<T> givenValue(const std::optional<Nullable<T>>& field) {
     if (const T* value = platform::bridge::valueOf(field)) return *value;
     return std::nullopt;
-}
-
-void runOnMainThreadAndWait(const platform::dispatch::Block& block) {
-    if (platform::dispatch::isMainThread())
-        block();
-    else
-        platform::dispatch::MainQueue::sync(block);
 }
 
 } // namespace
@@ -63,7 +59,7 @@ void HybridRururEvidurOvazoz::configure(const OneTapConfigureParams& params) {
 
     const platform::signin::Configuration configuration(*clientId, *webClientId, givenValue(params.hostedDomain),
                                                         std::nullopt);
-    runOnMainThreadAndWait([&] { platform::signin::SignIn::sharedInstance().setConfiguration(configuration); });
+    platform::dispatch::runOnMainThreadAndWait([&] { platform::signin::SignIn::sharedInstance().setConfiguration(configuration); });
 
     updateStoredConfiguration([](StoredConfiguration& stored) { stored.configured = true; });
 }

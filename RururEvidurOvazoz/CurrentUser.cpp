@@ -5,10 +5,15 @@
 #include "platform/signin/SignIn.h"
 
 namespace marbletoft::rurur_evidur_ovazoz {
+
+using generated::OneTapResponse;
+using generated::OneTapSuccessData;
+using platform::bridge::Nullable;
+
 namespace {
 
-using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
-using marbletoft::rurur_evidur_ovazoz::generated::OneTapUser;
+using generated::OneTapResponseType;
+using generated::OneTapUser;
 using NullableText = std::optional<Nullable<std::string>>;
 
 /// The profile image's edge length, in points, that the JavaScript side is given.

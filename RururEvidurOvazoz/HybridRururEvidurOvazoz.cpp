@@ -4,6 +4,8 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
+using platform::bridge::Promise;
+
 HybridRururEvidurOvazoz::StoredConfiguration HybridRururEvidurOvazoz::storedConfiguration() const {
     std::lock_guard lock(mutex_);
     return stored_;

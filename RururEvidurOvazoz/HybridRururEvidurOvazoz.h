@@ -23,15 +23,7 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
-using platform::bridge::Nullable;
-using platform::bridge::Promise;
-using marbletoft::rurur_evidur_ovazoz::generated::GetTokensResponse;
-using marbletoft::rurur_evidur_ovazoz::generated::OneTapAuthorizationResult;
-using marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
-using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
-using marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;
-
-class HybridRururEvidurOvazoz : public marbletoft::rurur_evidur_ovazoz::generated::HybridRururEvidurOvazozSpec {
+class HybridRururEvidurOvazoz : public generated::HybridRururEvidurOvazozSpec {
 public:
     /// What "configure" stores; a new object holds the initial values.
     struct StoredConfiguration {
@@ -44,17 +36,17 @@ public:
 
     HybridRururEvidurOvazoz() = default;
 
-    void configure(const OneTapConfigureParams& params) override;
-    std::shared_ptr<Promise<void>> checkPlayServices(std::optional<bool> showPlayServicesUpdateDialog) override;
-    std::shared_ptr<Promise<OneTapResponse>> signIn() override;
-    std::shared_ptr<Promise<OneTapResponse>> createAccount() override;
-    std::shared_ptr<Promise<OneTapResponse>> presentExplicitSignIn() override;
-    std::shared_ptr<Promise<OneTapAuthorizationResult>> requestScopes(const std::vector<std::string>& scopes) override;
-    Nullable<OneTapSuccessData> getCurrentUser() override;
-    std::shared_ptr<Promise<GetTokensResponse>> getTokens() override;
-    std::shared_ptr<Promise<void>> clearCachedAccessToken(const std::string& accessToken) override;
-    std::shared_ptr<Promise<void>> signOut() override;
-    std::shared_ptr<Promise<void>> revokeAccess(const std::string& emailOrUniqueId) override;
+    void configure(const generated::OneTapConfigureParams& params) override;
+    std::shared_ptr<platform::bridge::Promise<void>> checkPlayServices(std::optional<bool> showPlayServicesUpdateDialog) override;
+    std::shared_ptr<platform::bridge::Promise<generated::OneTapResponse>> signIn() override;
+    std::shared_ptr<platform::bridge::Promise<generated::OneTapResponse>> createAccount() override;
+    std::shared_ptr<platform::bridge::Promise<generated::OneTapResponse>> presentExplicitSignIn() override;
+    std::shared_ptr<platform::bridge::Promise<generated::OneTapAuthorizationResult>> requestScopes(const std::vector<std::string>& scopes) override;
+    platform::bridge::Nullable<generated::OneTapSuccessData> getCurrentUser() override;
+    std::shared_ptr<platform::bridge::Promise<generated::GetTokensResponse>> getTokens() override;
+    std::shared_ptr<platform::bridge::Promise<void>> clearCachedAccessToken(const std::string& accessToken) override;
+    std::shared_ptr<platform::bridge::Promise<void>> signOut() override;
+    std::shared_ptr<platform::bridge::Promise<void>> revokeAccess(const std::string& emailOrUniqueId) override;
 
     /// A consistent copy of the stored configuration. Any thread.
     StoredConfiguration storedConfiguration() const;
@@ -64,10 +56,10 @@ public:
     static std::optional<std::string> readGoogleServiceInfo(std::string_view key);
 
     /// The records the JavaScript side receives for a user; every field is set. Any thread.
-    static OneTapSuccessData makeSuccessData(const platform::signin::GoogleUser& user,
-                                             std::optional<std::string> serverAuthCode);
-    static OneTapResponse makeSuccessResponse(const platform::signin::GoogleUser& user,
-                                              std::optional<std::string> serverAuthCode);
+    static generated::OneTapSuccessData makeSuccessData(const platform::signin::GoogleUser& user,
+                                                        std::optional<std::string> serverAuthCode);
+    static generated::OneTapResponse makeSuccessResponse(const platform::signin::GoogleUser& user,
+                                                         std::optional<std::string> serverAuthCode);
 
     /// The top-most presented controller of the focused window of the foreground window scene, with
     /// fallbacks; none when there is no window or it has no root controller. Main thread.

@@ -8,6 +8,12 @@
 #include "platform/concurrency/Executor.h"
 
 namespace marbletoft::rurur_evidur_ovazoz {
+
+using generated::GetTokensResponse;
+using generated::OneTapAuthorizationResult;
+using generated::OneTapResponse;
+using platform::bridge::Promise;
+
 namespace {
 
 using platform::concurrency::Task;

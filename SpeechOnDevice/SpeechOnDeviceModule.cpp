@@ -6,16 +6,11 @@
 
 namespace marbletoft::speech_on_device {
 
+using platform::foundation::hyphenated;
 using platform::foundation::Locale;
 using platform::speech::SpeechRecognizer;
 
 namespace {
-
-std::string hyphenated(std::string_view identifier) {
-    std::string result(identifier);
-    std::replace(result.begin(), result.end(), '_', '-');
-    return result;
-}
 
 /// The language code joined to the region that its language (and script) most likely has.
 std::optional<std::string> likelyRegionIdentifier(const SpeechOnDeviceModule::LanguageAndScript& request) {

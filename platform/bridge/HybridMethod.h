@@ -7,6 +7,7 @@
 
 #include "platform/bridge/HybridObject.h"
 #include "platform/bridge/JsConverter.h"
+#include "platform/host/Arguments.h"
 #include "platform/host/JsError.h"
 
 #include <array>
@@ -19,29 +20,17 @@
 
 namespace platform::bridge {
 
-namespace detail {
-
-template <class... Arguments, std::size_t... Index>
-std::tuple<std::decay_t<Arguments>...> convertArguments(const std::vector<host::JsValue>& given,
-                                                          const std::array<std::string_view, sizeof...(Arguments)>& names,
-                                                          std::index_sequence<Index...>) {
-    // Braced initialisation converts left to right, so the first bad argument is the one named.
-    return std::tuple<std::decay_t<Arguments>...>{fromJs<std::decay_t<Arguments>>(
-        Index < given.size() ? given[Index] : host::JsValue::undefined(), std::string(names[Index]))...};
-}
-
-} // namespace detail
-
 /// `object` must own the table that the method goes into (the method holds it by address).
 template <class Object, class Result, class... Arguments>
 HybridObject::Method hybridMethod(Object& object, Result (Object::*member)(Arguments...),
                                   std::array<std::string_view, sizeof...(Arguments)> argumentNames) {
     return [&object, member, argumentNames](const std::vector<host::JsValue>& given) -> host::JsValue {
         constexpr std::size_t count = sizeof...(Arguments);
-        if (given.size() > count)
-            throw host::JsError("takes " + std::to_string(count) + (count == 1 ? " argument" : " arguments") +
-                                ", got " + std::to_string(given.size()));
-        auto converted = detail::convertArguments<Arguments...>(given, argumentNames, std::index_sequence_for<Arguments...>{});
+        if (given.size() > count) throw host::JsError(host::countRefusal(count, count, given.size()));
+        auto converted = host::readArguments<std::decay_t<Arguments>...>(
+            given, [&]<class T>(std::type_identity<T>, const host::JsValue& value, std::size_t index) {
+                return fromJs<T>(value, std::string(argumentNames[index]));
+            });
         auto call = [&](auto&... arguments) -> Result { return (object.*member)(arguments...); };
         if constexpr (std::is_void_v<Result>) {
             std::apply(call, converted);

@@ -12,6 +12,7 @@
 #include "platform/bridge/JavaScriptErrorMessage.h"
 #include "platform/bridge/Nullable.h"
 #include "platform/bridge/Promise.h"
+#include "platform/host/Arguments.h"
 #include "platform/host/JsError.h"
 #include "platform/host/JsValue.h"
 
@@ -37,16 +38,10 @@ namespace platform::bridge {
 template <class T>
 struct JsConverter;
 
-namespace detail {
-/// "a, b or c".
-std::string alternatives(const std::vector<std::string>& choices);
-/// "params.webClientId must be a string, null or undefined, got number".
-std::string refusal(const std::string& path, const std::vector<std::string>& expected, const host::JsValue& given);
-} // namespace detail
-
+/// Refuses as in "params.webClientId must be a string, null or undefined, got number".
 template <class T>
 T fromJs(const host::JsValue& value, const std::string& path) {
-    if (!JsConverter<T>::accepts(value)) throw host::JsError(detail::refusal(path, JsConverter<T>::expected(), value));
+    if (!JsConverter<T>::accepts(value)) throw host::JsError(host::valueRefusal(path, JsConverter<T>::expected(), value));
     return JsConverter<T>::convert(value, path);
 }
 
@@ -55,20 +50,13 @@ host::JsValue toJs(const T& value) {
     return JsConverter<T>::toJs(value);
 }
 
-template <>
-struct JsConverter<bool> {
-    static std::vector<std::string> expected() { return {"a boolean"}; }
-    static bool accepts(const host::JsValue& value) { return value.asBoolean().has_value(); }
-    static bool convert(const host::JsValue& value, const std::string&) { return *value.asBoolean(); }
-    static host::JsValue toJs(bool value) { return host::JsValue::boolean(value); }
-};
-
-template <>
-struct JsConverter<std::string> {
-    static std::vector<std::string> expected() { return {"a string"}; }
-    static bool accepts(const host::JsValue& value) { return value.asString().has_value(); }
-    static std::string convert(const host::JsValue& value, const std::string&) { return *value.asString(); }
-    static host::JsValue toJs(const std::string& value) { return host::JsValue::string(value); }
+/// Booleans, numbers and strings read as host::Primitive reads them.
+template <host::PrimitiveKind T>
+struct JsConverter<T> {
+    static std::vector<std::string> expected() { return {std::string(host::Primitive<T>::expected)}; }
+    static bool accepts(const host::JsValue& value) { return host::Primitive<T>::read(value).has_value(); }
+    static T convert(const host::JsValue& value, const std::string&) { return *host::Primitive<T>::read(value); }
+    static host::JsValue toJs(const T& value) { return host::Primitive<T>::write(value); }
 };
 
 template <class T>
@@ -91,7 +79,8 @@ struct JsConverter<std::vector<T>> {
     }
 };
 
-/// Absent: a missing property or undefined.
+/// The bridge's rule for none: std::optional takes undefined (absent: a missing property or
+/// undefined), Nullable takes null, and nothing else takes either.
 template <class T>
 struct JsConverter<std::optional<T>> {
     static std::vector<std::string> expected() {
@@ -195,7 +184,7 @@ struct JsConverter<Enumeration> {
         std::vector<std::string> choices;
         for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
             choices.push_back("\"" + std::string(string) + "\"");
-        throw host::JsError(path + " must be one of " + detail::alternatives(choices) + ", got another string");
+        throw host::JsError(path + " must be one of " + host::alternatives(choices) + ", got another string");
     }
     static host::JsValue toJs(Enumeration value) {
         for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)

@@ -19,6 +19,13 @@ void MainQueue::sync(const Block& block) {
     waitForBlockOn([](Block posted) { MainRunLoop::shared().post(std::move(posted)); }, block);
 }
 
+void runOnMainThreadAndWait(const Block& block) {
+    if (isMainThread())
+        block();
+    else
+        MainQueue::sync(block);
+}
+
 void waitForBlockOn(const std::function<void(Block)>& post, const Block& block) {
     std::mutex mutex;
     std::condition_variable finished;

@@ -16,6 +16,10 @@ public:
     static void sync(const Block& block);
 };
 
+/// Runs `block` on the main thread and waits until it has run: at once on the main thread itself,
+/// through sync() from any other. Rethrows what the block throws.
+void runOnMainThreadAndWait(const Block& block);
+
 /// Hands `block` to `post` (which runs it on another thread) and waits until it has run; an
 /// exception it throws is rethrown here. Any thread but the one `post` runs blocks on.
 void waitForBlockOn(const std::function<void(Block)>& post, const Block& block);

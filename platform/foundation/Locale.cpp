@@ -240,4 +240,10 @@ std::optional<std::string> Locale::Language::script() const { return subtagOf(ic
 
 std::optional<std::string> Locale::Language::region() const { return subtagOf(icuText_, Subtag::Region); }
 
+std::string hyphenated(std::string_view identifier) {
+    std::string result(identifier);
+    std::replace(result.begin(), result.end(), '_', '-');
+    return result;
+}
+
 } // namespace platform::foundation

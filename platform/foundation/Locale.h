@@ -47,4 +47,7 @@ private:
     std::string icuText_;
 };
 
+/// The identifier with "-" between its subtags where it has "_": "en_GB" becomes "en-GB".
+std::string hyphenated(std::string_view identifier);
+
 } // namespace platform::foundation

@@ -1,6 +1,7 @@
 #include "platform/modules/JsModule.h"
 
 #include "platform/foundation/Error.h"
+#include "platform/host/Arguments.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/host/JsError.h"
 #include "platform/modules/ModuleRecord.h"
@@ -9,19 +10,6 @@
 #include <exception>
 
 namespace platform::modules {
-namespace {
-
-std::string countError(std::string_view caller, const SyncFunction& function, std::size_t given) {
-    std::string expected = std::to_string(function.minimumArguments);
-    if (function.maximumArguments != function.minimumArguments)
-        expected += " to " + std::to_string(function.maximumArguments);
-    const bool one = function.maximumArguments == 1;
-    return std::string(caller) + ": expected " + expected + (one ? " argument" : " arguments") + ", got " +
-           std::to_string(given);
-}
-
-} // namespace
-
 JsModule::JsModule(std::string name, std::weak_ptr<const detail::ModuleRecord> record)
     : name_(std::move(name)), record_(std::move(record)) {}
 
@@ -40,7 +28,8 @@ host::JsValue JsModule::callSync(std::string_view functionName, std::vector<host
 
     const std::string caller = name_ + "." + function->name;
     if (arguments.size() < function->minimumArguments || arguments.size() > function->maximumArguments)
-        throw host::JsError(countError(caller, *function, arguments.size()));
+        throw host::JsError(caller + ": " +
+                            host::countRefusal(function->minimumArguments, function->maximumArguments, arguments.size()));
     try {
         return function->invoke(caller, arguments);
     } catch (const host::JsError&) {

@@ -5,6 +5,7 @@
 // registered for no particular event). The framework asks each module for its definition once,
 // when it makes the module; the hooks then run one at a time on the framework's serial queue.
 
+#include "platform/host/Arguments.h"
 #include "platform/host/JsError.h"
 #include "platform/host/JsValue.h"
 #include "platform/modules/ValueConversion.h"
@@ -40,14 +41,13 @@ struct ModuleDefinition {
 
 namespace detail {
 
-std::string argumentError(std::string_view caller, std::size_t position, std::string_view expected,
-                          const host::JsValue& given);
-
 template <class T>
-T readArgument(std::string_view caller, const std::vector<host::JsValue>& arguments, std::size_t index) {
-    const host::JsValue given = index < arguments.size() ? arguments[index] : host::JsValue::undefined();
+T readArgument(std::string_view caller, const host::JsValue& given, std::size_t index) {
     std::optional<T> value = Conversion<T>::read(given);
-    if (!value) throw host::JsError(argumentError(caller, index + 1, Conversion<T>::expected, given));
+    if (!value) {
+        const std::string where = std::string(caller) + ": argument " + std::to_string(index + 1);
+        throw host::JsError(host::valueRefusal(where, {std::string(Conversion<T>::expected)}, given));
+    }
     return std::move(*value);
 }
 
@@ -69,11 +69,10 @@ SyncFunction makeSyncFunction(std::string name, std::function<Result(Parameters.
     function.maximumArguments = sizeof...(Parameters);
     function.invoke = [callable = std::move(callable)](std::string_view caller,
                                                        const std::vector<host::JsValue>& arguments) {
-        auto converted = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            // Braced initialisation reads the arguments left to right, so the first bad one is named.
-            return std::tuple<std::decay_t<Parameters>...>{
-                readArgument<std::decay_t<Parameters>>(caller, arguments, Index)...};
-        }(std::index_sequence_for<Parameters...>{});
+        auto converted = host::readArguments<std::decay_t<Parameters>...>(
+            arguments, [caller]<class T>(std::type_identity<T>, const host::JsValue& given, std::size_t index) {
+                return readArgument<T>(caller, given, index);
+            });
         if constexpr (std::is_void_v<Result>) {
             std::apply(callable, std::move(converted));
             return host::JsValue::undefined();

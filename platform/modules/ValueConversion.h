@@ -6,6 +6,7 @@
 // same kinds, with std::optional's none reaching JavaScript as null, and void as undefined. A type
 // outside these does not compile.
 
+#include "platform/host/Arguments.h"
 #include "platform/host/JsValue.h"
 
 #include <optional>
@@ -17,28 +18,10 @@ namespace platform::modules::detail {
 template <class T>
 struct Conversion; // only the kinds below cross
 
-template <>
-struct Conversion<std::string> {
+/// Strings, numbers and booleans read as host::Primitive reads them.
+template <host::PrimitiveKind T>
+struct Conversion<T> : host::Primitive<T> {
     static constexpr bool optional = false;
-    static constexpr std::string_view expected = "a string";
-    static std::optional<std::string> read(const host::JsValue& value) { return value.asString(); }
-    static host::JsValue write(std::string value) { return host::JsValue::string(std::move(value)); }
-};
-
-template <>
-struct Conversion<double> {
-    static constexpr bool optional = false;
-    static constexpr std::string_view expected = "a number";
-    static std::optional<double> read(const host::JsValue& value) { return value.asNumber(); }
-    static host::JsValue write(double value) { return host::JsValue::number(value); }
-};
-
-template <>
-struct Conversion<bool> {
-    static constexpr bool optional = false;
-    static constexpr std::string_view expected = "a boolean";
-    static std::optional<bool> read(const host::JsValue& value) { return value.asBoolean(); }
-    static host::JsValue write(bool value) { return host::JsValue::boolean(value); }
 };
 
 template <>
@@ -49,6 +32,7 @@ struct Conversion<host::JsValue> {
     static host::JsValue write(host::JsValue value) { return value; }
 };
 
+/// The framework's rule for none: undefined and null alike.
 template <class T>
 struct Conversion<std::optional<T>> {
     static constexpr bool optional = true;

@@ -1,5 +1,6 @@
 #include "platform/speech/ApplicationSpeechConfiguration.h"
 
+#include "platform/foundation/Locale.h"
 #include "platform/speech/detail/ConfigurationInForce.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ SpeechConfiguration applicationSpeechConfiguration() {
                  std::mt19937(std::random_device{}()));
 
     const std::optional<std::string> userLocale = userLocaleIdentifier(processEnvironmentVariable);
-    if (userLocale && configuration.recognizers.count(detail::hyphenated(*userLocale)) != 0) {
+    if (userLocale && configuration.recognizers.count(foundation::hyphenated(*userLocale)) != 0) {
         configuration.defaultRecognizerLocale = userLocale;
     }
     return configuration;

@@ -1,9 +1,8 @@
 #include "platform/speech/SpeechConfiguration.h"
 
+#include "platform/foundation/Locale.h"
 #include "platform/speech/ApplicationSpeechConfiguration.h"
 #include "platform/speech/detail/ConfigurationInForce.h"
-
-#include <algorithm>
 
 namespace platform::speech {
 
@@ -15,7 +14,7 @@ std::map<std::string, OnDeviceRecognition, std::less<>> keyedByHyphenForm(
     const std::map<std::string, OnDeviceRecognition>& recognizers) {
     std::map<std::string, OnDeviceRecognition, std::less<>> keyed;
     for (const auto& [identifier, onDevice] : recognizers) {
-        keyed.emplace(hyphenated(identifier), onDevice);
+        keyed.emplace(foundation::hyphenated(identifier), onDevice);
     }
     return keyed;
 }
@@ -24,12 +23,6 @@ std::mutex inForceMutex;
 std::shared_ptr<ConfigurationInForce> inForce; // none: the application's default
 
 } // namespace
-
-std::string hyphenated(std::string_view identifier) {
-    std::string result(identifier);
-    std::replace(result.begin(), result.end(), '_', '-');
-    return result;
-}
 
 ConfigurationInForce::ConfigurationInForce(SpeechConfiguration configuration, Recording recording)
     : configuration_(std::move(configuration)),
@@ -69,7 +62,7 @@ std::optional<RecognizerAnswer> ConfigurationInForce::recognizerFor(std::string_
 }
 
 std::optional<OnDeviceRecognition> ConfigurationInForce::onDeviceSupport(std::string_view identifier) const {
-    const auto found = recognizers_.find(hyphenated(identifier));
+    const auto found = recognizers_.find(foundation::hyphenated(identifier));
     if (found == recognizers_.end()) {
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #include "platform/uikit/Runtime.h"
 
-#include "platform/diagnostics/Report.h"
+#include "platform/foundation/FactoryRegistry.h"
 
 #include <cxxabi.h>
 
@@ -12,8 +12,8 @@ namespace platform::uikit {
 namespace {
 
 struct Registry {
-    std::mutex mutex;
-    std::map<std::string, ClassRegistry::Factory, std::less<>> factories;
+    foundation::FactoryRegistry<Object> factories{"a class"};
+    std::mutex mutex; // guards names
     std::map<std::type_index, std::string> names;
 };
 
@@ -35,27 +35,13 @@ std::string demangled(std::type_index type) {
 RegisteredClass ClassRegistry::add(std::type_index type, std::optional<std::string> name, Factory factory) {
     std::string registered = name ? std::move(*name) : demangled(type);
     Registry& r = registry();
+    if (!r.factories.add(registered, std::move(factory))) return {registered};
     std::lock_guard lock(r.mutex);
-    if (!r.factories.emplace(registered, std::move(factory)).second) {
-        diagnostics::report(diagnostics::Severity::Warning,
-                            "class '" + registered + "' is registered twice; the first registration stays");
-        return {registered};
-    }
     r.names.emplace(type, registered);
     return {registered};
 }
 
-std::shared_ptr<Object> ClassRegistry::make(std::string_view name) {
-    Factory factory;
-    {
-        Registry& r = registry();
-        std::lock_guard lock(r.mutex);
-        const auto found = r.factories.find(name);
-        if (found == r.factories.end()) return nullptr;
-        factory = found->second;
-    }
-    return factory();
-}
+std::shared_ptr<Object> ClassRegistry::make(std::string_view name) { return registry().factories.make(name); }
 
 std::string ClassRegistry::nameOf(std::type_index type) {
     {

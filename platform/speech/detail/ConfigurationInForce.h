@@ -59,7 +59,4 @@ std::shared_ptr<ConfigurationInForce> configurationInForce();
 /// replaced (none when that was the default).
 std::shared_ptr<ConfigurationInForce> putInForce(std::shared_ptr<ConfigurationInForce> configuration);
 
-/// The identifier with every "_" replaced by "-".
-std::string hyphenated(std::string_view identifier);
-
 } // namespace platform::speech::detail

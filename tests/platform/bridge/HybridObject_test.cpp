@@ -93,13 +93,13 @@ TEST_F(SignInBridge, ArgumentsOfTheWrongShapeAreRefusedBeforeTheObjectIsReached)
         {"configure", {JsValue::object({{"webClientId", text("w")}, {"scopes", JsValue::array({JsValue::number(1)})}})},
          "RururEvidurOvazoz.configure(...): params.scopes[0] must be a string, got number"},
         {"configure", {JsValue::object({{"webClientId", text("w")}}), JsValue::boolean(true)},
-         "RururEvidurOvazoz.configure(...): takes 1 argument, got 2"},
+         "RururEvidurOvazoz.configure(...): expected 1 argument, got 2"},
         {"checkPlayServices", {JsValue::null()},
          "RururEvidurOvazoz.checkPlayServices(...): showPlayServicesUpdateDialog must be a boolean or undefined, got null"},
         {"requestScopes", {text("email")}, "RururEvidurOvazoz.requestScopes(...): scopes must be an array, got string"},
         {"clearCachedAccessToken", {}, "RururEvidurOvazoz.clearCachedAccessToken(...): accessToken must be a string, got undefined"},
         {"revokeAccess", {JsValue::number(3)}, "RururEvidurOvazoz.revokeAccess(...): emailOrUniqueId must be a string, got number"},
-        {"signIn", {JsValue::undefined()}, "RururEvidurOvazoz.signIn(...): takes 0 arguments, got 1"},
+        {"signIn", {JsValue::undefined()}, "RururEvidurOvazoz.signIn(...): expected 0 arguments, got 1"},
         {"signUp", {}, "RururEvidurOvazoz.signUp(...): no such method"},
     };
     for (const Case& c : cases) EXPECT_EQ(errorFrom(object, c.method, c.arguments), c.expected) << c.method;

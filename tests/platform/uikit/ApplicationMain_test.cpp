@@ -71,7 +71,7 @@ TEST(ClassRegistry, MakesClassesByNameAndNamesThemAtRunTime) {
 
     platform::diagnostics::ReportCapture capture;
     ClassRegistry::registerClass<Unregistered>("TestAppDelegate");
-    EXPECT_TRUE(capture.contains("'TestAppDelegate' is registered twice"));
+    EXPECT_TRUE(capture.contains("a class is already registered as 'TestAppDelegate'"));
     EXPECT_TRUE(std::dynamic_pointer_cast<LaunchRecordingDelegate>(ClassRegistry::make("TestAppDelegate")));
 }
 
