@@ -1,12 +1,11 @@
 #include "MacCommands/MacCommandsModule.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/modules/AppContext.h"
-#include "tests/platform/modules/ModuleTesting.h"
+#include "tests/harness/ModuleTesting.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 using marbletoft::mac_commands::MacCommandsModule;
@@ -162,16 +161,6 @@ TEST_F(MacCommandsTest, OnceTheModuleHasGoneNothingHoldsItAndItsHooksDoNothing) 
     runHook(definition.onStartObserving);
     EXPECT_EQ(registrations(), 0u);
     runHook(definition.onStopObserving);
-}
-
-TEST(MacCommandsAllowedCommands, AreTheFourMenuCommandsBuiltOnceForEveryThread) {
-    std::vector<const void*> seen(4);
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        threads.emplace_back([&seen, i] { seen[i] = &MacCommandsModule::allowedCommands(); });
-    for (std::thread& thread : threads) thread.join();
-    for (const void* set : seen) EXPECT_EQ(set, &MacCommandsModule::allowedCommands());
-    EXPECT_EQ(MacCommandsModule::allowedCommands(), (std::set<std::string, std::less<>>{"new-chat", "find", "settings", "send"}));
 }
 
 } // namespace

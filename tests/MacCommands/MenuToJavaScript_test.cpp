@@ -4,8 +4,8 @@
 
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/MenuInput.h"
-#include "tests/app/AppTesting.h"
-#include "tests/platform/modules/ModuleTesting.h"
+#include "tests/harness/AppTesting.h"
+#include "tests/harness/ModuleTesting.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
 #include "tests/harness/Harness.h"
-#include "tests/platform/foundation/TemporaryFolder.h"
+#include "tests/harness/TemporaryFolder.h"
 
 #include <filesystem>
 #include <thread>

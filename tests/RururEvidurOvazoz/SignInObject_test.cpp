@@ -4,8 +4,8 @@
 #include "platform/bridge/JavaScriptEntryPoints.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
-#include "tests/platform/bridge/BridgeCalls.h"
-#include "tests/platform/foundation/TemporaryFolder.h"
+#include "tests/harness/BridgeCalls.h"
+#include "tests/harness/TemporaryFolder.h"
 
 #include <atomic>
 #include <string>

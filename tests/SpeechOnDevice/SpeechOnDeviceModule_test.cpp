@@ -2,7 +2,7 @@
 
 #include "platform/modules/AppContext.h"
 #include "platform/speech/SpeechConfiguration.h"
-#include "tests/platform/modules/ModuleTesting.h"
+#include "tests/harness/ModuleTesting.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

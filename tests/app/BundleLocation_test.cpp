@@ -2,7 +2,7 @@
 #include "platform/diagnostics/Report.h"
 #include "platform/modules/FrameworkHostFactory.h"
 #include "platform/modules/UpdateComponent.h"
-#include "tests/app/AppTesting.h"
+#include "tests/harness/AppTesting.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "app/ReactNativeDelegate.h"
 #include "app/SceneDelegate.h"
 #include "platform/diagnostics/Report.h"
-#include "platform/modules/AppDependencyProvider.h"
 #include "platform/modules/AppDelegateSubscriber.h"
+#include "platform/modules/AppDependencyProvider.h"
 #include "platform/modules/FrameworkHostFactory.h"
 #include "platform/uikit/ApplicationMain.h"
-#include "tests/app/AppTesting.h"
+#include "tests/harness/AppTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/uikit/MenuInput.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
-#include "tests/app/AppTesting.h"
+#include "tests/harness/AppTesting.h"
 
 #include <gtest/gtest.h>
 

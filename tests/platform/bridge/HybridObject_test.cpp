@@ -1,7 +1,7 @@
 #include "platform/bridge/HybridObjectRegistry.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
 #include "platform/diagnostics/Report.h"
-#include "tests/platform/bridge/BridgeCalls.h"
+#include "tests/harness/BridgeCalls.h"
 #include "tests/platform/bridge/SignInDouble.h"
 
 #include <stdexcept>

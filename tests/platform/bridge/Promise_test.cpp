@@ -1,10 +1,10 @@
 #include "platform/bridge/JsConverter.h"
-#include "platform/bridge/Promise.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
+#include "platform/bridge/Promise.h"
 #include "platform/concurrency/Executor.h"
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JavaScriptThread.h"
-#include "tests/platform/bridge/BridgeCalls.h"
+#include "tests/harness/BridgeCalls.h"
 
 #include <future>
 #include <stdexcept>

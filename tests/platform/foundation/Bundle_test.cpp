@@ -1,6 +1,6 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/URL.h"
-#include "tests/platform/foundation/TemporaryFolder.h"
+#include "tests/harness/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/foundation/PropertyList.h"
-#include "tests/platform/foundation/TemporaryFolder.h"
+#include "tests/harness/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>

@@ -7,7 +7,7 @@
 #include "platform/foundation/Error.h"
 #include "platform/modules/AppContext.h"
 #include "platform/modules/Module.h"
-#include "tests/platform/modules/ModuleTesting.h"
+#include "tests/harness/ModuleTesting.h"
 
 #include <atomic>
 #include <stdexcept>

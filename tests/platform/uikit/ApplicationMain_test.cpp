@@ -2,7 +2,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/uikit/ApplicationMain.h"
 #include "platform/uikit/Window.h"
-#include "tests/platform/foundation/TemporaryFolder.h"
+#include "tests/harness/TemporaryFolder.h"
 #include "tests/platform/uikit/UIKitTesting.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/host/RootView.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/WindowScene.h"
-#include "tests/platform/foundation/TemporaryFolder.h"
+#include "tests/harness/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
