@@ -1,5 +1,6 @@
 #include "platform/signin/SignIn.h"
 
+#include "platform/dispatch/MainThread.h"
 #include "platform/signin/OperationScript.h"
 #include "platform/signin/SignInError.h"
 
@@ -22,7 +23,9 @@ void SignIn::setConfiguration(Configuration configuration) {
 }
 
 std::shared_ptr<const GoogleUser> SignIn::currentUser() const {
+    const bool onMainThread = dispatch::isMainThread();
     std::lock_guard lock(mutex_);
+    ++(onMainThread ? reads_.onMainThread : reads_.elsewhere);
     return currentUser_;
 }
 
@@ -62,12 +65,12 @@ void SignIn::signIn(std::shared_ptr<uikit::ViewController> presenting, std::opti
 }
 
 void SignIn::signOut() {
-    if (!OperationScript::shared().record({.operation = Operation::SignOut, .user = currentUser()})) return;
+    if (!OperationScript::shared().record({.operation = Operation::SignOut, .user = userNow()})) return;
     signedOut();
 }
 
 void SignIn::disconnect(DisconnectCompletion completion) {
-    OperationScript::shared().run({.operation = Operation::Disconnect, .user = currentUser()},
+    OperationScript::shared().run({.operation = Operation::Disconnect, .user = userNow()},
                                   [completion = std::move(completion)](const Outcome& outcome) {
                                       if (!outcome.error) sharedInstance().signedOut();
                                       completion(outcome.error);
@@ -89,6 +92,11 @@ std::shared_ptr<const GoogleUser> SignIn::storedSignInForTesting() const {
     return storedSignIn_;
 }
 
+SignIn::CurrentUserReads SignIn::currentUserReadsForTesting() const {
+    std::lock_guard lock(mutex_);
+    return reads_;
+}
+
 std::optional<std::thread::id> SignIn::configurationThreadForTesting() const {
     const auto calls = OperationScript::shared().callsOf(Operation::SetConfiguration);
     if (calls.empty()) return std::nullopt;
@@ -107,8 +115,14 @@ void SignIn::resetForTesting() {
         configuration_.reset();
         currentUser_.reset();
         storedSignIn_.reset();
+        reads_ = {};
     }
     OperationScript::shared().reset();
+}
+
+std::shared_ptr<const GoogleUser> SignIn::userNow() const {
+    std::lock_guard lock(mutex_);
+    return currentUser_;
 }
 
 void SignIn::signedIn(std::shared_ptr<const GoogleUser> user) {

@@ -18,6 +18,7 @@
 #include "platform/signin/GoogleUser.h"
 #include "platform/signin/SignInResult.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,14 @@ public:
     void setCurrentUserForTesting(std::shared_ptr<const GoogleUser> user);
     void setStoredSignInForTesting(std::shared_ptr<const GoogleUser> user);
     std::shared_ptr<const GoogleUser> storedSignInForTesting() const;
+    /// How often currentUser() was read since the last reset, on the main thread and elsewhere. A
+    /// test that pumps the main run loop until a read on the main thread has happened can act
+    /// between that turn and the next (change the current user, release a held completion).
+    struct CurrentUserReads {
+        std::size_t onMainThread = 0;
+        std::size_t elsewhere = 0;
+    };
+    CurrentUserReads currentUserReadsForTesting() const;
     /// The thread on which the configuration was last set since the last reset, or none.
     std::optional<std::thread::id> configurationThreadForTesting() const;
     /// The names of the SDK operations called since the last reset, in order, e.g. "setConfiguration".
@@ -78,6 +87,8 @@ private:
     friend class GoogleUser;
 
     SignIn() = default;
+    /// The current user, read without counting the read.
+    std::shared_ptr<const GoogleUser> userNow() const;
     /// Makes `user` the current user and the stored sign-in.
     void signedIn(std::shared_ptr<const GoogleUser> user);
     void signedOut();
@@ -86,6 +97,7 @@ private:
     std::optional<Configuration> configuration_;
     std::shared_ptr<const GoogleUser> currentUser_;
     std::shared_ptr<const GoogleUser> storedSignIn_;
+    mutable CurrentUserReads reads_;
 };
 
 } // namespace platform::signin

@@ -4,6 +4,7 @@
 // thread are refused.
 
 #include "platform/diagnostics/Report.h"
+#include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/MainThread.h"
 #include "platform/signin/OperationScript.h"
 #include "platform/signin/SignIn.h"
@@ -437,6 +438,33 @@ TEST_F(SignInOperations, OperationsThatCompleteOnTheMainQueueRefuseAnotherThread
         harness::pumpUntil([&] { return recorder.count() > 0; }, name);
         EXPECT_TRUE(recorder.received().onMainThread) << name;
     }
+}
+
+// As a check in one turn of the main thread and a disconnect in a later one would meet it.
+TEST_F(SignInOperations, ATestCanChangeTheUserBetweenTheTurnThatReadsItAndTheNext) {
+    sdk.setCurrentUserForTesting(world.ada);
+    User seenFirst, seenLater;
+    bool laterRan = false;
+    platform::dispatch::MainQueue::async([&] { seenFirst = sdk.currentUser(); });
+    platform::dispatch::MainQueue::async([&] {
+        seenLater = sdk.currentUser();
+        laterRan = true;
+    });
+    harness::pumpUntil([&] { return sdk.currentUserReadsForTesting().onMainThread == 1; }, "the first read");
+    EXPECT_FALSE(laterRan);
+    sdk.setCurrentUserForTesting(world.grace);
+    harness::pumpUntil([&] { return laterRan; }, "the later turn");
+    EXPECT_TRUE(seenFirst == world.ada);
+    EXPECT_TRUE(seenLater == world.grace);
+
+    std::thread([&] { sdk.currentUser(); }).join();
+    sdk.signOut();
+    disconnect(world, Recorder());
+    const auto reads = sdk.currentUserReadsForTesting();
+    EXPECT_EQ(reads.onMainThread, 2u) << "the SDK's own reads are not counted";
+    EXPECT_EQ(reads.elsewhere, 1u);
+    sdk.resetForTesting();
+    EXPECT_EQ(sdk.currentUserReadsForTesting().onMainThread, 0u);
 }
 
 TEST_F(SignInOperations, TokenSessionsAndTheirSubclassAreTokenSessionsOtherAuthorizersAreNot) {
