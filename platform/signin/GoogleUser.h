@@ -4,13 +4,27 @@
 // optional profile, optional granted scopes, an optional ID token, an access token and an optional
 // authorizer. Users are immutable once made and shared as std::shared_ptr<const GoogleUser>, so a
 // user read on one thread stays whole while the SDK publishes another on the main thread.
+//
+// A user's two operations, add-scopes and refresh-if-needed, are main-thread only: a call from
+// another thread is reported as fatal and does nothing. What they complete with is scripted by
+// tests (OperationScript.h); each completion comes exactly once. A user that add-scopes hands back
+// without an error becomes the SDK's current user and its stored sign-in; refresh-if-needed changes
+// nobody's sign-in: the user it hands back carries the fresh tokens.
 
+#include "platform/foundation/NSError.h"
 #include "platform/foundation/URL.h"
+#include "platform/signin/Authorizer.h"
+#include "platform/signin/SignInResult.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform::uikit {
+class ViewController;
+}
 
 namespace platform::signin {
 
@@ -50,10 +64,13 @@ private:
     Properties properties_;
 };
 
-/// What authorizes requests on the user's behalf. It carries nothing yet.
-class Authorizer {};
+class GoogleUser;
 
-class GoogleUser {
+/// Called with an optional user and an optional error; both may come together.
+using UserCompletion =
+    std::function<void(std::shared_ptr<const GoogleUser> user, std::optional<foundation::NSError> error)>;
+
+class GoogleUser : public std::enable_shared_from_this<GoogleUser> {
 public:
     struct Properties {
         std::optional<std::string> userID = {};
@@ -73,6 +90,14 @@ public:
     const Token& accessToken() const { return properties_.accessToken; }
     /// None when the user carries no authorizer.
     const std::shared_ptr<const Authorizer>& authorizer() const { return properties_.authorizer; }
+
+    /// Asks the person, over `presenting`, to grant `scopes` as well. The completion comes on the main
+    /// queue. Main thread.
+    void addScopes(std::vector<std::string> scopes, std::shared_ptr<uikit::ViewController> presenting,
+                   SignInCompletion completion) const;
+    /// Hands back the user with tokens that are fresh, refreshed first when they need it. The
+    /// completion comes on whatever thread the SDK chooses. Main thread.
+    void refreshTokensIfNeeded(UserCompletion completion) const;
 
 private:
     Properties properties_;

@@ -1,5 +1,9 @@
 #include "platform/signin/SignIn.h"
 
+#include "platform/dispatch/MainThread.h"
+#include "platform/signin/OperationScript.h"
+#include "platform/signin/SignInError.h"
+
 namespace platform::signin {
 
 SignIn& SignIn::sharedInstance() {
@@ -13,15 +17,64 @@ std::optional<Configuration> SignIn::configuration() const {
 }
 
 void SignIn::setConfiguration(Configuration configuration) {
+    if (!OperationScript::shared().record({.operation = Operation::SetConfiguration})) return;
     std::lock_guard lock(mutex_);
     configuration_ = std::move(configuration);
-    configurationThread_ = std::this_thread::get_id();
-    operations_.emplace_back("setConfiguration");
 }
 
 std::shared_ptr<const GoogleUser> SignIn::currentUser() const {
+    const bool onMainThread = dispatch::isMainThread();
     std::lock_guard lock(mutex_);
+    ++(onMainThread ? reads_.onMainThread : reads_.elsewhere);
     return currentUser_;
+}
+
+void SignIn::restorePreviousSignIn(UserCompletion completion) {
+    std::shared_ptr<const GoogleUser> stored;
+    {
+        std::lock_guard lock(mutex_);
+        stored = storedSignIn_;
+    }
+    Outcome onItsOwn = stored ? Outcome{.user = stored}
+                              : Outcome{.error = makeSignInError(SignInErrorCode::HasNoStoredSignIn,
+                                                                 "There is no stored sign-in to restore.")};
+    OperationScript::shared().run(
+        {.operation = Operation::RestorePreviousSignIn},
+        [completion = std::move(completion)](const Outcome& outcome) {
+            if (!outcome.error && outcome.user) sharedInstance().signedIn(outcome.user);
+            completion(outcome.user, outcome.error);
+        },
+        std::move(onItsOwn));
+}
+
+void SignIn::signIn(std::shared_ptr<uikit::ViewController> presenting, std::optional<std::string> loginHint,
+                    std::optional<std::vector<std::string>> additionalScopes, std::string nonce,
+                    SignInCompletion completion) {
+    OperationScript::shared().run(
+        {.operation = Operation::SignIn,
+         .presenting = std::move(presenting),
+         .loginHint = std::move(loginHint),
+         .scopes = std::move(additionalScopes),
+         .nonce = std::move(nonce)},
+        [completion = std::move(completion)](const Outcome& outcome) {
+            std::shared_ptr<const SignInResult> result;
+            if (outcome.user) result = std::make_shared<const SignInResult>(outcome.user, outcome.serverAuthCode);
+            if (!outcome.error && outcome.user) sharedInstance().signedIn(outcome.user);
+            completion(std::move(result), outcome.error);
+        });
+}
+
+void SignIn::signOut() {
+    if (!OperationScript::shared().record({.operation = Operation::SignOut, .user = userNow()})) return;
+    signedOut();
+}
+
+void SignIn::disconnect(DisconnectCompletion completion) {
+    OperationScript::shared().run({.operation = Operation::Disconnect, .user = userNow()},
+                                  [completion = std::move(completion)](const Outcome& outcome) {
+                                      if (!outcome.error) sharedInstance().signedOut();
+                                      completion(outcome.error);
+                                  });
 }
 
 void SignIn::setCurrentUserForTesting(std::shared_ptr<const GoogleUser> user) {
@@ -29,22 +82,59 @@ void SignIn::setCurrentUserForTesting(std::shared_ptr<const GoogleUser> user) {
     currentUser_ = std::move(user);
 }
 
-std::optional<std::thread::id> SignIn::configurationThreadForTesting() const {
+void SignIn::setStoredSignInForTesting(std::shared_ptr<const GoogleUser> user) {
     std::lock_guard lock(mutex_);
-    return configurationThread_;
+    storedSignIn_ = std::move(user);
+}
+
+std::shared_ptr<const GoogleUser> SignIn::storedSignInForTesting() const {
+    std::lock_guard lock(mutex_);
+    return storedSignIn_;
+}
+
+SignIn::CurrentUserReads SignIn::currentUserReadsForTesting() const {
+    std::lock_guard lock(mutex_);
+    return reads_;
+}
+
+std::optional<std::thread::id> SignIn::configurationThreadForTesting() const {
+    const auto calls = OperationScript::shared().callsOf(Operation::SetConfiguration);
+    if (calls.empty()) return std::nullopt;
+    return calls.back().thread;
 }
 
 std::vector<std::string> SignIn::operationsForTesting() const {
-    std::lock_guard lock(mutex_);
-    return operations_;
+    std::vector<std::string> names;
+    for (const Call& call : OperationScript::shared().calls()) names.emplace_back(operationName(call.operation));
+    return names;
 }
 
 void SignIn::resetForTesting() {
+    {
+        std::lock_guard lock(mutex_);
+        configuration_.reset();
+        currentUser_.reset();
+        storedSignIn_.reset();
+        reads_ = {};
+    }
+    OperationScript::shared().reset();
+}
+
+std::shared_ptr<const GoogleUser> SignIn::userNow() const {
     std::lock_guard lock(mutex_);
-    configuration_.reset();
-    configurationThread_.reset();
+    return currentUser_;
+}
+
+void SignIn::signedIn(std::shared_ptr<const GoogleUser> user) {
+    std::lock_guard lock(mutex_);
+    currentUser_ = user;
+    storedSignIn_ = std::move(user);
+}
+
+void SignIn::signedOut() {
+    std::lock_guard lock(mutex_);
     currentUser_.reset();
-    operations_.clear();
+    storedSignIn_.reset();
 }
 
 } // namespace platform::signin

@@ -39,10 +39,8 @@ TEST_F(SignInSDK, KeepsTheConfigurationItWasGivenAndWhereItWasSet) {
 
     const Configuration first("client", "server", "example.com", std::nullopt);
     const Configuration second("client 2", "", std::nullopt, "realm");
-    std::thread([&] { sdk.setConfiguration(first); }).join();
+    sdk.setConfiguration(first);
     EXPECT_EQ(sdk.configuration(), first);
-    EXPECT_NE(sdk.configurationThreadForTesting(), std::this_thread::get_id());
-
     sdk.setConfiguration(second);
     EXPECT_EQ(sdk.configuration(), second);
     EXPECT_EQ(sdk.configurationThreadForTesting(), std::this_thread::get_id());
@@ -50,6 +48,7 @@ TEST_F(SignInSDK, KeepsTheConfigurationItWasGivenAndWhereItWasSet) {
 
     sdk.resetForTesting();
     EXPECT_FALSE(sdk.configuration());
+    EXPECT_FALSE(sdk.configurationThreadForTesting());
     EXPECT_TRUE(sdk.operationsForTesting().empty());
 }
 

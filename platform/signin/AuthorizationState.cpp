@@ -1,0 +1,28 @@
+#include "platform/signin/AuthorizationState.h"
+
+#include "platform/dispatch/MainThread.h"
+#include "platform/signin/OperationScript.h"
+
+namespace platform::signin {
+
+void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion completion) {
+    // The tokens handed out are fresh, so the mark goes; a call off the main thread, which does
+    // nothing, leaves it.
+    const bool refreshDue = dispatch::isMainThread() && needsTokenRefresh_.exchange(false, std::memory_order_acq_rel);
+    OperationScript::shared().run(
+        {.operation = Operation::PerformActionWithFreshTokens,
+         .authorizationState = weak_from_this().lock(),
+         .tokenRefreshDue = refreshDue},
+        [completion = std::move(completion)](const Outcome& outcome) {
+            completion(outcome.accessToken, outcome.idToken, outcome.error);
+        });
+}
+
+void AuthorizationState::setNeedsTokenRefresh() {
+    if (!OperationScript::shared().record(
+            {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = weak_from_this().lock()}))
+        return;
+    needsTokenRefresh_.store(true, std::memory_order_release);
+}
+
+} // namespace platform::signin

@@ -1,0 +1,42 @@
+#pragma once
+
+// The authorization state of a token session: it hands out fresh tokens through its fresh-token
+// action and carries the needs-token-refresh mark, which makes the next fresh-token action refresh
+// the tokens before it hands them out (that action takes the mark away). Both operations are
+// main-thread only; a call from another thread is reported as fatal and does nothing. What the
+// action completes with is scripted by tests (OperationScript.h): its completion comes exactly once,
+// on the thread the test chose, the main queue unless it chose otherwise.
+
+#include "platform/foundation/NSError.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::signin {
+
+/// Called with, in this order: the access token's text or none, the ID token's text or none, an
+/// error or none.
+using FreshTokensCompletion = std::function<void(std::optional<std::string> accessToken,
+                                                 std::optional<std::string> idToken,
+                                                 std::optional<foundation::NSError> error)>;
+
+class AuthorizationState : public std::enable_shared_from_this<AuthorizationState> {
+public:
+    /// The fresh-token action. Main thread.
+    void performActionWithFreshTokens(FreshTokensCompletion completion);
+    /// The needs-token-refresh mark. Main thread.
+    void setNeedsTokenRefresh();
+
+    /// Whether the mark is set. Any thread.
+    bool needsTokenRefreshForTesting() const { return needsTokenRefresh_.load(std::memory_order_acquire); }
+
+private:
+    // Written on the main thread, read by tests on any; nothing else hangs on it, so acquire and
+    // release are enough.
+    std::atomic<bool> needsTokenRefresh_{false};
+};
+
+} // namespace platform::signin

@@ -1,0 +1,145 @@
+#include "platform/signin/OperationScript.h"
+
+#include "platform/diagnostics/Report.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/dispatch/MainThread.h"
+#include "platform/dispatch/WorkQueue.h"
+#include "platform/signin/SignInError.h"
+
+namespace platform::signin {
+namespace {
+
+dispatch::WorkQueue& sdkThread() {
+    static auto* queue = new dispatch::WorkQueue(1); // never destroyed: completions may still be on their way at exit
+    return *queue;
+}
+
+void fatal(std::string text) { diagnostics::report(diagnostics::Severity::Fatal, std::move(text)); }
+
+} // namespace
+
+std::string_view operationName(Operation operation) {
+    switch (operation) {
+    case Operation::SetConfiguration: return "setConfiguration";
+    case Operation::RestorePreviousSignIn: return "restorePreviousSignIn";
+    case Operation::SignIn: return "signIn";
+    case Operation::SignOut: return "signOut";
+    case Operation::Disconnect: return "disconnect";
+    case Operation::AddScopes: return "addScopes";
+    case Operation::RefreshTokensIfNeeded: return "refreshTokensIfNeeded";
+    case Operation::PerformActionWithFreshTokens: return "performActionWithFreshTokens";
+    case Operation::SetNeedsTokenRefresh: return "setNeedsTokenRefresh";
+    }
+    return "unknown";
+}
+
+OperationScript& OperationScript::shared() {
+    static auto* script = new OperationScript; // never destroyed, like the SDK's shared instance
+    return *script;
+}
+
+void OperationScript::answer(Operation operation, Outcome outcome, CompletionThread thread) {
+    thread = allowedThread(operation, thread);
+    std::lock_guard lock(mutex_);
+    scripted_[operation].push_back({std::move(outcome), thread});
+}
+
+void OperationScript::release(std::size_t id, Outcome outcome, CompletionThread thread) {
+    Deliver deliver;
+    {
+        std::lock_guard lock(mutex_);
+        const auto held = held_.find(id);
+        if (held == held_.end()) {
+            fatal("the sign-in SDK holds no completion of call " + std::to_string(id));
+            return;
+        }
+        deliver = std::move(held->second);
+        held_.erase(held);
+        calls_[id].held = false;
+        thread = allowedThread(calls_[id].operation, thread);
+    }
+    deliverOn(thread, std::move(deliver), std::move(outcome));
+}
+
+std::vector<Call> OperationScript::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+std::vector<Call> OperationScript::callsOf(Operation operation) const {
+    std::vector<Call> matching;
+    for (Call& call : calls())
+        if (call.operation == operation) matching.push_back(std::move(call));
+    return matching;
+}
+
+bool OperationScript::record(Call call) {
+    std::unique_lock lock(mutex_);
+    return enter(call, lock);
+}
+
+void OperationScript::run(Call call, Deliver deliver, std::optional<Outcome> unscripted) {
+    std::optional<Step> step;
+    {
+        std::unique_lock lock(mutex_);
+        if (!enter(call, lock)) return;
+        auto& queued = scripted_[call.operation];
+        if (!queued.empty()) {
+            step = std::move(queued.front());
+            queued.pop_front();
+        } else if (unscripted) {
+            step = Step{std::move(*unscripted), CompletionThread::MainQueue};
+        } else {
+            calls_.back().held = true;
+            held_.emplace(call.id, std::move(deliver));
+            return;
+        }
+    }
+    deliverOn(step->thread, std::move(deliver), std::move(step->outcome));
+}
+
+void OperationScript::reset() {
+    std::map<std::size_t, Deliver> held;
+    {
+        std::lock_guard lock(mutex_);
+        held.swap(held_);
+        calls_.clear();
+        scripted_.clear();
+    }
+    const Outcome reset{.error = makeSignInError(SignInErrorCode::Unknown, "The sign-in SDK was reset.")};
+    for (auto& [id, deliver] : held) deliver(reset);
+}
+
+// The lock is passed in so that a call is numbered and recorded in one step.
+bool OperationScript::enter(Call& call, std::unique_lock<std::mutex>& lock) {
+    if (!dispatch::isMainThread()) {
+        lock.unlock();
+        fatal("the sign-in SDK's " + std::string(operationName(call.operation)) + " was called off the main thread");
+        return false;
+    }
+    call.id = calls_.size();
+    call.thread = std::this_thread::get_id();
+    calls_.push_back(call);
+    return true;
+}
+
+CompletionThread OperationScript::allowedThread(Operation operation, CompletionThread asked) {
+    const bool mainQueueOnly = operation == Operation::SignIn || operation == Operation::AddScopes;
+    if (!mainQueueOnly || asked == CompletionThread::MainQueue) return asked;
+    fatal("the sign-in SDK's " + std::string(operationName(operation)) + " completes on the main queue only");
+    return CompletionThread::MainQueue;
+}
+
+void OperationScript::deliverOn(CompletionThread thread, Deliver deliver, Outcome outcome) {
+    switch (thread) {
+    case CompletionThread::MainQueue:
+        dispatch::MainQueue::async([deliver = std::move(deliver), outcome = std::move(outcome)] { deliver(outcome); });
+        return;
+    case CompletionThread::AtOnce: deliver(outcome); return;
+    case CompletionThread::SDKThread:
+        sdkThread().post([deliver = std::move(deliver), outcome = std::move(outcome)] { deliver(outcome); });
+        return;
+    }
+}
+
+} // namespace platform::signin
