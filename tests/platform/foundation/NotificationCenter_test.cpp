@@ -43,20 +43,20 @@ TEST(NotificationCenter, DeliversByNameAndSenderSynchronously) {
     EXPECT_EQ(everything.seen.size(), 3u);
 }
 
-TEST(NotificationCenter, NeitherRemovalNorDroppingTheTokenLeavesTheBlockRunning) {
+TEST(NotificationCenter, ARegistrationLastsUntilRemovedWhateverBecomesOfItsToken) {
     NotificationCenter center;
     Recorder removed, dropped;
     auto token = center.addObserverForName("Ping", nullptr, nullptr, removed.block());
-    center.addObserverForName("Ping", nullptr, nullptr, dropped.block()); // token dropped at once
-    EXPECT_EQ(center.observerCount("Ping"), 1u);
+    center.addObserverForName("Ping", nullptr, nullptr, dropped.block()); // nobody keeps this token
+    EXPECT_EQ(center.observerCount("Ping"), 2u);
 
     center.removeObserver(token);
     center.removeObserver(token); // a second removal changes nothing
     center.postNotificationName("Ping", nullptr, std::nullopt);
 
     EXPECT_TRUE(removed.seen.empty());
-    EXPECT_TRUE(dropped.seen.empty());
-    EXPECT_EQ(center.observerCount("Ping"), 0u);
+    EXPECT_EQ(dropped.seen.size(), 1u) << "a dropped token leaves its block running";
+    EXPECT_EQ(center.observerCount("Ping"), 1u);
 }
 
 TEST(NotificationCenter, ABlockMayRemoveItsOwnRegistrationAndKeepsItsCapturesWhileItRuns) {
