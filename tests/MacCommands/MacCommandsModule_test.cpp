@@ -3,6 +3,7 @@
 #include "platform/modules/AppContext.h"
 #include "tests/platform/modules/ModuleTesting.h"
 
+#include <future>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -128,6 +129,27 @@ TEST_F(MacCommandsTest, OnceObservingHasStoppedAPostedCommandRunsNoBlock) {
     Subscription lateListener = harness::await(std::move(late), "the late listener");
     harness::settleJavaScriptThread();
     EXPECT_EQ(events.entries(), Strings{});
+}
+
+TEST_F(MacCommandsTest, APostFromAnotherThreadWaitsWhileTheMainThreadRunsTheBlock) {
+    Subscription listener = listen("listener");
+    settleModuleQueue();
+    harness::drainMainRunLoop();
+
+    auto posting = std::async(std::launch::async, [] {
+        NotificationCenter::defaultCenter().postNotificationName(notificationName, nullptr, commandInfo("settings"));
+    });
+    // The main thread turns only here, and has nothing else to run: an event that comes before it
+    // has run a block was sent from the posting thread.
+    bool mainThreadRanABlock = false;
+    while (!mainThreadRanABlock && events.entries().empty()) {
+        mainThreadRanABlock = platform::dispatch::MainRunLoop::shared().drain();
+        std::this_thread::yield();
+    }
+    harness::await(std::move(posting), "the post to return");
+    harness::settleJavaScriptThread();
+    EXPECT_TRUE(mainThreadRanABlock) << "the block ran before the main thread turned";
+    EXPECT_EQ(events.entries(), Strings{"listener {\"name\":\"settings\"}"});
 }
 
 struct PostCase {
