@@ -1,6 +1,7 @@
 // The sign-in object as the JavaScript side meets it: created by name, called on the JavaScript
 // thread, its promises awaited while the main run loop turns.
 
+#include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "platform/bridge/JavaScriptEntryPoints.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
@@ -9,8 +10,10 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
+using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
 using platform::host::JavaScriptThread;
@@ -160,6 +163,18 @@ TEST_F(SignInObject, GetCurrentUserOnTheJavaScriptThreadRacesSignInChangesSafely
     SignIn::sharedInstance().setCurrentUserForTesting(user(kLast));
     harness::await(std::move(reader), "the reader to see the last user");
     EXPECT_EQ(inconsistent, 0);
+}
+
+TEST_F(SignInObject, GetCurrentUserAndCheckPlayServicesAnswerWithoutTheMainThread) {
+    const auto object = std::make_shared<HybridRururEvidurOvazoz>();
+    SignIn::sharedInstance().setCurrentUserForTesting(
+        std::make_shared<const GoogleUser>(GoogleUser::Properties{.userID = "1234"}));
+    const auto [user, playServices] = harness::onJavaScriptThreadWhileMainThreadWaits([&] {
+        auto currentUser = object->getCurrentUser();
+        return std::pair{std::move(currentUser), object->checkPlayServices(std::nullopt)->state()};
+    });
+    EXPECT_FALSE(user.isNull()) << "getCurrentUser answers the signed-in user";
+    EXPECT_EQ(playServices, PromiseState::Resolved) << "checkPlayServices has resolved when it returns";
 }
 
 struct HoldCase {
