@@ -7,7 +7,9 @@
 // post waits until it has run). Registration answers a token; the registration stays in force,
 // and its block goes on running for every matching post, until removeObserver() is called with
 // that token, whatever becomes of the token meanwhile. Once removeObserver() has returned the block
-// never starts again. Every operation is safe from any thread.
+// never starts again; a run of it already under way on another thread is not waited for, and what
+// the block captured goes when the last such run ends. No lock is held while a block runs. Every
+// operation is safe from any thread.
 
 #include "platform/foundation/OperationQueue.h"
 #include "platform/foundation/Value.h"
