@@ -9,6 +9,7 @@
 #include "tests/platform/foundation/TemporaryFolder.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,15 +61,27 @@ protected:
     platform::foundation::ScopedMainBundleOverride bundleOverride_{bundle_.path()};
 };
 
-TEST_F(SignInObject, GuardedMethodsBeforeConfigureThrowAtOnceAndTouchNothing) {
-    const JsValue object = create(kName);
-    // A failed configure leaves the object unconfigured too.
-    EXPECT_EQ(errorFrom(object, "configure", {JsValue::object({{"webClientId", text("autoDetect")}})}),
-              kName + ".configure(...): notConfigured");
-    for (const auto& [method, arguments] : kGuarded)
-        EXPECT_EQ(errorFrom(object, method, arguments), kName + "." + method + "(...): notConfigured") << method;
-    EXPECT_TRUE(SignIn::sharedInstance().operationsForTesting().empty());
-    EXPECT_FALSE(SignIn::sharedInstance().configuration());
+TEST_F(SignInObject, GuardedMethodsBeforeASuccessfulConfigureThrowAtOnceAndTouchNothing) {
+    const struct {
+        const char* name;
+        std::optional<JsValue> failedConfigure; // the arguments of a configure that fails first, if any
+    } cases[] = {
+        {"no configure", std::nullopt},
+        {"a configure that failed at once", JsValue::object({{"webClientId", text("autoDetect")}})},
+        {"a configure that failed after storing the web client ID", JsValue::object({{"webClientId", text("web")}})},
+    };
+    for (const auto& c : cases) {
+        const JsValue object = create(kName);
+        if (c.failedConfigure) {
+            EXPECT_EQ(errorFrom(object, "configure", {*c.failedConfigure}), kName + ".configure(...): notConfigured")
+                << c.name;
+        }
+        for (const auto& [method, arguments] : kGuarded)
+            EXPECT_EQ(errorFrom(object, method, arguments), kName + "." + method + "(...): notConfigured")
+                << c.name << ": " << method;
+        EXPECT_TRUE(SignIn::sharedInstance().operationsForTesting().empty()) << c.name;
+        EXPECT_FALSE(SignIn::sharedInstance().configuration()) << c.name;
+    }
 }
 
 TEST_F(SignInObject, ASecondObjectStartsUnconfiguredWhileTheFirstPassesItsGuard) {
