@@ -16,6 +16,10 @@ constexpr const char* commandEvent = "onCommand";
 MacCommandsModule::MacCommandsModule(std::weak_ptr<platform::modules::AppContext> appContext)
     : Module(std::move(appContext)) {}
 
+MacCommandsModule::~MacCommandsModule() {
+    if (observer) NotificationCenter::defaultCenter().removeObserver(observer);
+}
+
 const std::set<std::string, std::less<>>& MacCommandsModule::allowedCommands() {
     // A function-local static is initialised exactly once, even when threads first call together.
     static const std::set<std::string, std::less<>> commands{"new-chat", "find", "settings", "send"};

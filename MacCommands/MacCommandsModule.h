@@ -4,7 +4,8 @@
 // each menu-command notification that names one of the four menu commands becomes one event
 // {"name": <command>}. The framework calls the observing hooks one at a time, and only they touch
 // the registration; the notification block runs on the main queue. Hooks and block hold the module
-// weakly, so once it has gone they do nothing, and its destruction ends a registration in force.
+// weakly, so once it has gone they do nothing; its destruction removes a registration still in
+// force, since the notification centre keeps one until it is removed.
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/modules/Module.h"
@@ -19,6 +20,7 @@ namespace marbletoft::mac_commands {
 class MacCommandsModule : public platform::modules::Module {
 public:
     explicit MacCommandsModule(std::weak_ptr<platform::modules::AppContext> appContext);
+    ~MacCommandsModule() override;
 
     platform::modules::ModuleDefinition definition() override;
 

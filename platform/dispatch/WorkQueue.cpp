@@ -12,9 +12,21 @@ thread_local const void* servingQueue = nullptr;
 } // namespace
 
 struct WorkQueue::State {
+    explicit State(ExceptionHandler handler) : exceptionHandler(std::move(handler)) {}
+
+    const ExceptionHandler exceptionHandler;
     std::mutex mutex;
     std::condition_variable posted;
     std::deque<Block> blocks;
+
+    void run(const Block& block) const {
+        if (!exceptionHandler) return block();
+        try {
+            block();
+        } catch (...) {
+            exceptionHandler(std::current_exception());
+        }
+    }
 
     void serve() {
         servingQueue = this;
@@ -24,14 +36,15 @@ struct WorkQueue::State {
             Block block = std::move(blocks.front());
             blocks.pop_front();
             lock.unlock();
-            block();
+            run(block);
             block = nullptr; // what the block held goes before the next one starts, not under the lock
             lock.lock();
         }
     }
 };
 
-WorkQueue::WorkQueue(unsigned threadCount) : state_(std::make_shared<State>()) {
+WorkQueue::WorkQueue(unsigned threadCount, ExceptionHandler exceptionHandler)
+    : state_(std::make_shared<State>(std::move(exceptionHandler))) {
     for (unsigned i = 0; i < threadCount; ++i) std::thread([state = state_] { state->serve(); }).detach();
 }
 

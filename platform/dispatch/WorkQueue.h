@@ -4,8 +4,11 @@
 // at a time and in order (the JavaScript thread, the module framework's queue); with several, at
 // the same time (the worker pool). post() and call() may be called from any thread. The threads
 // run until the process exits and are never joined, so a block may outlive whatever posted it;
-// owners keep their queue for the process's life.
+// owners keep their queue for the process's life. An exception that a posted block lets out goes
+// to the queue's exception handler, and the thread goes on with its next block; a queue without
+// one ends the process (std::terminate), as an exception that leaves a thread does.
 
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -16,8 +19,10 @@ namespace platform::dispatch {
 class WorkQueue {
 public:
     using Block = std::function<void()>;
+    /// Called on the queue's thread with what a block threw.
+    using ExceptionHandler = std::function<void(std::exception_ptr)>;
 
-    explicit WorkQueue(unsigned threadCount);
+    explicit WorkQueue(unsigned threadCount, ExceptionHandler exceptionHandler = {});
     virtual ~WorkQueue() = default;
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;

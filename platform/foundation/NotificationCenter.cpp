@@ -49,14 +49,10 @@ class NotificationObserver {
 public:
     NotificationObserver(std::weak_ptr<NotificationCenter::State> center, std::shared_ptr<Registration> registration)
         : center_(std::move(center)), registration_(std::move(registration)) {}
-    ~NotificationObserver() { end(); }
     NotificationObserver(const NotificationObserver&) = delete;
     NotificationObserver& operator=(const NotificationObserver&) = delete;
 
-    void end() {
-        if (auto center = center_.lock()) center->remove(registration_);
-        else registration_->block.end();
-    }
+    void remove(const std::shared_ptr<NotificationCenter::State>& center) const { center->remove(registration_); }
     bool belongsTo(const std::shared_ptr<NotificationCenter::State>& center) const { return center_.lock() == center; }
 
 private:
@@ -88,7 +84,7 @@ std::shared_ptr<NotificationObserver> NotificationCenter::addObserverForName(std
 }
 
 void NotificationCenter::removeObserver(const std::shared_ptr<NotificationObserver>& observer) {
-    if (observer && observer->belongsTo(state_)) observer->end();
+    if (observer && observer->belongsTo(state_)) observer->remove(state_);
 }
 
 void NotificationCenter::postNotificationName(std::string name, std::shared_ptr<const void> object,

@@ -4,9 +4,12 @@
 // from one sender or any, with or without an operation queue; posting is synchronous: it returns
 // after every matching observer has run. An observer without a queue runs on the posting thread;
 // one bound to a queue runs on that queue (in place when the post is already on it, otherwise the
-// post waits until it has run). Registration answers a token: removeObserver() with it ends the
-// registration, and so does letting the last reference to the token go; either way its block
-// never runs afterwards. Every operation is safe from any thread.
+// post waits until it has run). Registration answers a token; the registration stays in force,
+// and its block goes on running for every matching post, until removeObserver() is called with
+// that token, whatever becomes of the token meanwhile. Once removeObserver() has returned the block
+// never starts again; a run of it already under way on another thread is not waited for, and what
+// the block captured goes when the last such run ends. No lock is held while a block runs. Every
+// operation is safe from any thread.
 
 #include "platform/foundation/OperationQueue.h"
 #include "platform/foundation/Value.h"
@@ -25,7 +28,7 @@ struct Notification {
     std::optional<Dictionary> userInfo;
 };
 
-/// The registration token ("any object" to its holder). Opaque.
+/// The registration token ("any object" to its holder). Opaque; letting it go ends nothing.
 class NotificationObserver;
 
 class NotificationCenter {

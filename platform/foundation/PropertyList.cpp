@@ -4,8 +4,12 @@
 
 #include <plist/plist.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,6 +20,22 @@ struct PlistFree {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using OwnedPlist = std::unique_ptr<void, PlistFree>;
+
+/// A file descriptor, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
 
 struct MallocFree {
     void operator()(void* memory) const { std::free(memory); }
@@ -131,14 +151,23 @@ std::optional<Dictionary> dictionaryFromBytes(std::string_view bytes) {
 }
 
 std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    // Read one byte past the limit, so that an oversized file (or an endless one) is refused
-    // without reading all of it.
+    // Opened without blocking, so that a FIFO or a device never holds the reader up; only a
+    // regular file is read, anything else reads as no file.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.descriptor() < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    // Read one byte past the limit, so that an oversized file is refused without reading all of it.
     std::string bytes(maximumSize + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t count = ::read(file.descriptor(), bytes.data() + length, bytes.size() - length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) break;
+        length += static_cast<std::size_t>(count);
+    }
+    bytes.resize(length);
     return dictionaryFromBytes(bytes);
 }
 

@@ -3,8 +3,9 @@
 // Property lists, XML or binary, read into Foundation values: strings become texts, integers
 // integers, reals reals, booleans booleans, data data, dates reals (seconds since the reference
 // date, 2001-01-01 00:00:00 UTC), arrays arrays and dictionaries dictionaries (in the file's
-// order). Only a dictionary at the root is accepted. Anything else gives none, never a crash: an
-// unreadable or missing file, input over `maximumSize`, a broken or hostile list (nesting deeper
+// order). Only a dictionary at the root is accepted. Anything else gives none, never a crash nor a
+// wait: an unreadable or missing file, a path that is no regular file (a FIFO, a device, a folder),
+// input over `maximumSize`, a broken or hostile list (nesting deeper
 // than `maximumDepth`, or a binary list whose shared objects would unfold into more values than a
 // file of the maximum size could hold). Safe from any thread.
 

@@ -3,9 +3,25 @@
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JsError.h"
 
+#include <exception>
 #include <string>
 
 namespace platform::host {
+namespace {
+
+void reportUncaughtError(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception& thrown) {
+        diagnostics::report(diagnostics::Severity::Warning, std::string("uncaught JavaScript error: ") + thrown.what());
+    } catch (...) {
+        diagnostics::report(diagnostics::Severity::Warning, "uncaught JavaScript error");
+    }
+}
+
+} // namespace
+
+JavaScriptThread::JavaScriptThread() : WorkQueue(1, reportUncaughtError) {}
 
 JavaScriptThread& JavaScriptThread::shared() {
     // Never destroyed: native threads may post to JavaScript until the process exits.

@@ -3,6 +3,8 @@
 #include "platform/modules/AppContext.h"
 #include "tests/harness/ModuleTesting.h"
 
+#include <future>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +97,59 @@ TEST_F(MacCommandsTest, RemovingEveryListenerStopsTheEventsAndListeningAgainStar
     again.remove();
     EXPECT_EQ(registrations(), 0u) << "removing the last listener one by one stops too";
     EXPECT_EQ(post(commandInfo("find")), Strings{});
+}
+
+TEST_F(MacCommandsTest, ObservingAgainOrARepeatedStartHookStillGivesEachCommandExactlyOnce) {
+    const auto definition = context->module("MacCommands")->definition();
+    Subscription listener = listen("listener");
+    runHook(definition.onStartObserving);
+    EXPECT_EQ(post(commandInfo("find")), Strings{"listener {\"name\":\"find\"}"}) << "after a second start hook";
+
+    listener.remove();
+    Subscription again = listen("again");
+    settleModuleQueue();
+    EXPECT_EQ(post(commandInfo("new-chat")), Strings{"again {\"name\":\"new-chat\"}"}) << "after stopping and starting";
+}
+
+TEST_F(MacCommandsTest, OnceObservingHasStoppedAPostedCommandRunsNoBlock) {
+    Subscription listener = listen("listener");
+    listener.remove();
+    settleModuleQueue();
+
+    // The JavaScript thread is held until the post has returned, so an event that a block still sent
+    // would reach the listener added right after it.
+    std::latch posted(1);
+    auto late = platform::host::JavaScriptThread::shared().call(
+        [&] {
+            posted.wait();
+            return commands.addListener("onCommand", module_testing::logTo(events, "late"));
+        });
+    NotificationCenter::defaultCenter().postNotificationName(notificationName, nullptr, commandInfo("find"));
+    posted.count_down();
+    Subscription lateListener = harness::await(std::move(late), "the late listener");
+    harness::settleJavaScriptThread();
+    EXPECT_EQ(events.entries(), Strings{});
+}
+
+TEST_F(MacCommandsTest, APostFromAnotherThreadWaitsWhileTheMainThreadRunsTheBlock) {
+    Subscription listener = listen("listener");
+    settleModuleQueue();
+    harness::drainMainRunLoop();
+
+    auto posting = std::async(std::launch::async, [] {
+        NotificationCenter::defaultCenter().postNotificationName(notificationName, nullptr, commandInfo("settings"));
+    });
+    // The main thread turns only here, and has nothing else to run: an event that comes before it
+    // has run a block was sent from the posting thread.
+    bool mainThreadRanABlock = false;
+    while (!mainThreadRanABlock && events.entries().empty()) {
+        mainThreadRanABlock = platform::dispatch::MainRunLoop::shared().drain();
+        std::this_thread::yield();
+    }
+    harness::await(std::move(posting), "the post to return");
+    harness::settleJavaScriptThread();
+    EXPECT_TRUE(mainThreadRanABlock) << "the block ran before the main thread turned";
+    EXPECT_EQ(events.entries(), Strings{"listener {\"name\":\"settings\"}"});
 }
 
 struct PostCase {

@@ -6,7 +6,10 @@
 #include "tests/harness/Harness.h"
 #include "tests/harness/TemporaryFolder.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 using marbletoft::rurur_evidur_ovazoz::GoogleSignInNativeError;
@@ -47,9 +50,10 @@ protected:
     }
 
     void writeServiceInfo(const ServiceInfo& contents) {
-        std::filesystem::remove(bundle_.path() / "GoogleService-Info.plist");
+        std::filesystem::remove_all(serviceInfoPath());
         if (contents) bundle_.write("GoogleService-Info.plist", *contents);
     }
+    std::filesystem::path serviceInfoPath() const { return bundle_.path() / "GoogleService-Info.plist"; }
 
     /// Calls "configure" on the JavaScript thread; answers the error's textual form, or none.
     std::optional<std::string> configureOnJavaScriptThread(const OneTapConfigureParams& params) {
@@ -144,6 +148,24 @@ TEST_F(Configure, ResolvesTheIdentifiersFromTheCallOrThePropertyList) {
         // A failing call never reaches the SDK.
         EXPECT_EQ(SignIn::sharedInstance().operationsForTesting().size(), c.sdkConfiguration ? 1u : 0u) << c.name;
         expectStored(object_->storedConfiguration(), c.stored, c.name);
+    }
+}
+
+TEST_F(Configure, AGoogleServiceInfoThatIsNoRegularFileReadsAsNoFile) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"a FIFO without a writer", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    };
+    for (const auto& c : cases) {
+        writeServiceInfo(std::nullopt);
+        c.make(serviceInfoPath());
+        object_ = std::make_shared<HybridRururEvidurOvazoz>();
+        EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios")}), "notConfigured")
+            << c.name;
+        EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "web"}), "notConfigured") << c.name;
     }
 }
 

@@ -79,6 +79,12 @@ TEST_F(PresentingViewController, IsFoundThroughSceneWindowRootAndPresentationInT
              first->makeKeyWindow();
              return first->rootViewController();
          }},
+        {"no scene in the foreground and no key window: the first window scene's window",
+         [] {
+             auto first = addWindow(connectWindowScene(SceneActivationState::ForegroundInactive));
+             addWindow(connectWindowScene(SceneActivationState::Background));
+             return first->rootViewController();
+         }},
         {"the key window of another scene when the chosen one has none",
          [] {
              auto chosen = connectWindowScene(SceneActivationState::ForegroundActive);

@@ -1,6 +1,7 @@
 // The sign-in object as the JavaScript side meets it: created by name, called on the JavaScript
 // thread, its promises awaited while the main run loop turns.
 
+#include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "platform/bridge/JavaScriptEntryPoints.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
@@ -8,9 +9,12 @@
 #include "tests/harness/TemporaryFolder.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
 using platform::host::JavaScriptThread;
@@ -57,15 +61,27 @@ protected:
     platform::foundation::ScopedMainBundleOverride bundleOverride_{bundle_.path()};
 };
 
-TEST_F(SignInObject, GuardedMethodsBeforeConfigureThrowAtOnceAndTouchNothing) {
-    const JsValue object = create(kName);
-    // A failed configure leaves the object unconfigured too.
-    EXPECT_EQ(errorFrom(object, "configure", {JsValue::object({{"webClientId", text("autoDetect")}})}),
-              kName + ".configure(...): notConfigured");
-    for (const auto& [method, arguments] : kGuarded)
-        EXPECT_EQ(errorFrom(object, method, arguments), kName + "." + method + "(...): notConfigured") << method;
-    EXPECT_TRUE(SignIn::sharedInstance().operationsForTesting().empty());
-    EXPECT_FALSE(SignIn::sharedInstance().configuration());
+TEST_F(SignInObject, GuardedMethodsBeforeASuccessfulConfigureThrowAtOnceAndTouchNothing) {
+    const struct {
+        const char* name;
+        std::optional<JsValue> failedConfigure; // the arguments of a configure that fails first, if any
+    } cases[] = {
+        {"no configure", std::nullopt},
+        {"a configure that failed at once", JsValue::object({{"webClientId", text("autoDetect")}})},
+        {"a configure that failed after storing the web client ID", JsValue::object({{"webClientId", text("web")}})},
+    };
+    for (const auto& c : cases) {
+        const JsValue object = create(kName);
+        if (c.failedConfigure) {
+            EXPECT_EQ(errorFrom(object, "configure", {*c.failedConfigure}), kName + ".configure(...): notConfigured")
+                << c.name;
+        }
+        for (const auto& [method, arguments] : kGuarded)
+            EXPECT_EQ(errorFrom(object, method, arguments), kName + "." + method + "(...): notConfigured")
+                << c.name << ": " << method;
+        EXPECT_TRUE(SignIn::sharedInstance().operationsForTesting().empty()) << c.name;
+        EXPECT_FALSE(SignIn::sharedInstance().configuration()) << c.name;
+    }
 }
 
 TEST_F(SignInObject, ASecondObjectStartsUnconfiguredWhileTheFirstPassesItsGuard) {
@@ -160,6 +176,18 @@ TEST_F(SignInObject, GetCurrentUserOnTheJavaScriptThreadRacesSignInChangesSafely
     SignIn::sharedInstance().setCurrentUserForTesting(user(kLast));
     harness::await(std::move(reader), "the reader to see the last user");
     EXPECT_EQ(inconsistent, 0);
+}
+
+TEST_F(SignInObject, GetCurrentUserAndCheckPlayServicesAnswerWithoutTheMainThread) {
+    const auto object = std::make_shared<HybridRururEvidurOvazoz>();
+    SignIn::sharedInstance().setCurrentUserForTesting(
+        std::make_shared<const GoogleUser>(GoogleUser::Properties{.userID = "1234"}));
+    const auto [user, playServices] = harness::onJavaScriptThreadWhileMainThreadWaits([&] {
+        auto currentUser = object->getCurrentUser();
+        return std::pair{std::move(currentUser), object->checkPlayServices(std::nullopt)->state()};
+    });
+    EXPECT_FALSE(user.isNull()) << "getCurrentUser answers the signed-in user";
+    EXPECT_EQ(playServices, PromiseState::Resolved) << "checkPlayServices has resolved when it returns";
 }
 
 struct HoldCase {

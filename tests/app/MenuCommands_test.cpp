@@ -40,6 +40,7 @@ std::vector<std::string> titlesOf(const Menu& menu) {
 class MenuCommands : public app_testing::ApplicationFixture {
 protected:
     MenuCommands() { application().buildMainMenu(); }
+    ~MenuCommands() override { NotificationCenter::defaultCenter().removeObserver(observer); }
 
     std::shared_ptr<const Menu> mainMenu() const { return application().mainMenu(); }
     std::shared_ptr<const Menu> topLevel(const std::string& title) const {

@@ -37,6 +37,17 @@ auto onJavaScriptThread(Work work) {
     return await(platform::host::JavaScriptThread::shared().call(std::move(work)), "a call on the JavaScript thread");
 }
 
+/// Runs `work` on the JavaScript thread while the main thread waits without turning, and answers
+/// its result: for calls that must not need the main thread. Fails the test when the work has not
+/// answered within the hang guard, then lets the main thread turn so that the work can end.
+template <typename Work>
+auto onJavaScriptThreadWhileMainThreadWaits(Work work) {
+    auto result = platform::host::JavaScriptThread::shared().call(std::move(work));
+    if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+        ADD_FAILURE() << "the call on the JavaScript thread waited for the main thread";
+    return await(std::move(result), "a call on the JavaScript thread");
+}
+
 /// Runs `work` on a thread of its own while the main thread keeps turning, and answers its result
 /// (or rethrows what it threw): for calls that wait on the main thread from elsewhere.
 template <typename Work>

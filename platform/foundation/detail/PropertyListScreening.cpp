@@ -151,11 +151,11 @@ std::optional<std::size_t> skipPast(std::string_view text, std::size_t position,
 }
 
 /// Follows the nesting of <array> and <dict> elements, passing over comments, character data,
-/// declarations and processing instructions, whose text may look like tags. The parser takes a
-/// list cut short as far as it goes, so a list must also close every element and end in </plist>.
-/// A NUL byte, which no text list holds, would trip the parser over a text's length.
+/// declarations and processing instructions, whose text may look like tags, up to the closing
+/// </plist>. The parser takes a list cut short as far as it goes, so a list must close every
+/// element and then its root; it reads nothing after the root's closing tag, so whatever follows
+/// is not looked at. A NUL byte, which no text list holds, would trip the parser over a text's length.
 bool textListIsSound(std::string_view text, PropertyListLimits limits) {
-    if (text.find('\0') != std::string_view::npos) return false;
     std::size_t depth = 0;
     std::size_t position = 0;
     while ((position = text.find('<', position)) != std::string_view::npos) {
@@ -175,6 +175,8 @@ bool textListIsSound(std::string_view text, PropertyListLimits limits) {
             const std::string_view tag = text.substr(position + 1, *next - position - 2);
             const bool closing = tag.starts_with('/');
             const std::string_view name = tag.substr(closing ? 1 : 0, tag.find_first_of(" \t\r\n/", 1) - (closing ? 1 : 0));
+            if (closing && name == "plist")
+                return depth == 0 && text.substr(0, *next).find('\0') == std::string_view::npos;
             const bool nests = name == "array" || name == "dict";
             if (nests && closing && depth > 0) --depth;
             if (nests && !closing && !tag.ends_with('/') && ++depth > limits.maximumDepth) return false;
@@ -182,8 +184,7 @@ bool textListIsSound(std::string_view text, PropertyListLimits limits) {
         if (!next) return false;
         position = *next;
     }
-    const std::size_t end = text.find_last_not_of(" \t\r\n");
-    return depth == 0 && end != std::string_view::npos && text.substr(0, end + 1).ends_with("</plist>");
+    return false; // cut short before its closing </plist>
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/dispatch/EndableCallback.h"
 #include "tests/harness/Harness.h"
 
-#include <atomic>
+#include <latch>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -42,27 +42,35 @@ TEST(EndableCallback, ACallThatThrowsStillLetsTheEndReleaseTheCaptures) {
     EXPECT_TRUE(watch.expired());
 }
 
-TEST(EndableCallback, EndWaitsForACallInProgressOnAnotherThread) {
-    std::atomic<bool> callStarted{false};
-    std::atomic<bool> mayFinish{false};
-    std::atomic<bool> callFinished{false};
-    EndableCallback<> callback([&] {
-        callStarted = true;
-        while (!mayFinish) std::this_thread::yield();
-        callFinished = true;
+TEST(EndableCallback, EndDoesNotWaitForACallOnAnotherThreadWhichReleasesTheCapturesAsItEnds) {
+    struct ReleaseWatch {
+        explicit ReleaseWatch(std::thread::id& where) : releasedOn(where) {}
+        ~ReleaseWatch() { releasedOn = std::this_thread::get_id(); }
+        std::thread::id& releasedOn;
+    };
+    std::thread::id releasedOn;
+    auto captured = std::make_shared<ReleaseWatch>(releasedOn);
+    const std::weak_ptr<ReleaseWatch> watch = captured;
+    std::latch callStarted(1);
+    std::latch mayFinish(1);
+    int calls = 0;
+    EndableCallback<> callback([&, captured] {
+        ++calls;
+        callStarted.count_down();
+        mayFinish.wait(); // released only once end() has returned
     });
-    std::thread caller([&] { callback(); });
-    while (!callStarted) std::this_thread::yield();
+    captured.reset();
 
-    std::atomic<bool> ended{false};
-    std::thread ender([&] {
-        callback.end();
-        ended = true;
-    });
-    EXPECT_FALSE(ended.load()) << "end() returned while the call was still running";
-    mayFinish = true;
-    ender.join();
+    std::thread caller([&] { callback(); });
+    callStarted.wait();
+    callback.end();
+    EXPECT_FALSE(watch.expired()) << "held while the call runs";
+    mayFinish.count_down();
+    const std::thread::id callerId = caller.get_id();
     caller.join();
-    EXPECT_TRUE(callFinished);
-    EXPECT_TRUE(ended);
+
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(releasedOn, callerId) << "released by the call that ended last, on its thread";
+    callback();
+    EXPECT_EQ(calls, 1) << "no call starts once end() has returned";
 }

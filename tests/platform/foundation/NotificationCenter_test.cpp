@@ -1,8 +1,12 @@
+#include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/MainThread.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "tests/harness/Harness.h"
 
 #include <atomic>
+#include <functional>
+#include <future>
+#include <latch>
 #include <stdexcept>
 
 using platform::foundation::Dictionary;
@@ -43,20 +47,20 @@ TEST(NotificationCenter, DeliversByNameAndSenderSynchronously) {
     EXPECT_EQ(everything.seen.size(), 3u);
 }
 
-TEST(NotificationCenter, NeitherRemovalNorDroppingTheTokenLeavesTheBlockRunning) {
+TEST(NotificationCenter, ARegistrationLastsUntilRemovedWhateverBecomesOfItsToken) {
     NotificationCenter center;
     Recorder removed, dropped;
     auto token = center.addObserverForName("Ping", nullptr, nullptr, removed.block());
-    center.addObserverForName("Ping", nullptr, nullptr, dropped.block()); // token dropped at once
-    EXPECT_EQ(center.observerCount("Ping"), 1u);
+    center.addObserverForName("Ping", nullptr, nullptr, dropped.block()); // nobody keeps this token
+    EXPECT_EQ(center.observerCount("Ping"), 2u);
 
     center.removeObserver(token);
     center.removeObserver(token); // a second removal changes nothing
     center.postNotificationName("Ping", nullptr, std::nullopt);
 
     EXPECT_TRUE(removed.seen.empty());
-    EXPECT_TRUE(dropped.seen.empty());
-    EXPECT_EQ(center.observerCount("Ping"), 0u);
+    EXPECT_EQ(dropped.seen.size(), 1u) << "a dropped token leaves its block running";
+    EXPECT_EQ(center.observerCount("Ping"), 1u);
 }
 
 TEST(NotificationCenter, ABlockMayRemoveItsOwnRegistrationAndKeepsItsCapturesWhileItRuns) {
@@ -95,6 +99,45 @@ TEST(NotificationCenter, AnObserverOnTheMainQueueRunsThereAndThePostWaitsForIt) 
     });
     EXPECT_EQ(callsWhenPostReturned, 2);
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST(NotificationCenter, ABlockOnAnotherThreadThatWaitsForTheMainThreadNeverDeadlocksIt) {
+    using Token = std::shared_ptr<platform::foundation::NotificationObserver>;
+    const struct {
+        const char* name;
+        /// What the main thread does while the block, run on the posting thread, waits for it.
+        std::function<void(NotificationCenter&, const Token&)> meanwhile;
+        int expectedCalls;
+    } cases[] = {
+        {"the main thread removes the observer",
+         [](NotificationCenter& center, const Token& token) { center.removeObserver(token); }, 1},
+        {"the main thread posts the same notification",
+         [](NotificationCenter& center, const Token&) { center.postNotificationName("Ping", nullptr, std::nullopt); }, 2},
+    };
+    for (const auto& c : cases) {
+        NotificationCenter center;
+        std::latch blockWaits(1);
+        std::atomic<int> calls{0};
+        auto captured = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = captured;
+        const auto token = center.addObserverForName("Ping", nullptr, nullptr, [&, captured](const Notification&) {
+            ++calls;
+            if (platform::dispatch::isMainThread()) return;
+            blockWaits.count_down();
+            platform::dispatch::MainQueue::sync([] {});
+        });
+        captured.reset();
+
+        auto posting = std::async(std::launch::async, [&] { center.postNotificationName("Ping", nullptr, std::nullopt); });
+        blockWaits.wait();
+        c.meanwhile(center, token);
+        harness::await(std::move(posting), std::string("the post on the other thread, when ") + c.name);
+
+        center.removeObserver(token);
+        center.postNotificationName("Ping", nullptr, std::nullopt);
+        EXPECT_EQ(calls.load(), c.expectedCalls) << c.name;
+        EXPECT_TRUE(watch.expired()) << c.name << ": the captures go once the last run has ended";
+    }
 }
 
 TEST(NotificationCenter, ARegistrationForASenderThatHasGoneMatchesNothing) {

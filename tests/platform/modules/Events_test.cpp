@@ -98,6 +98,21 @@ TEST_F(ModuleEventsTest, EventsReachEveryListenerOfTheirNameOnTheJavaScriptThrea
     EXPECT_EQ(events.misplaced(), 0);
 }
 
+TEST_F(ModuleEventsTest, AListenerThatThrowsIsReportedAsAnUncaughtErrorAndTheJavaScriptThreadGoesOn) {
+    platform::diagnostics::ReportCapture capture;
+    Subscription throwing = harness::onJavaScriptThread(
+        [&] { return recorder.addListener("onPing", [](const JsValue&) { throw JsError("listener failed"); }); });
+    module().send("onPing", {{"n", JsValue::number(1)}});
+    harness::settleJavaScriptThread();
+    EXPECT_TRUE(capture.contains("uncaught JavaScript error: listener failed"));
+
+    throwing.remove();
+    Subscription listener = listen("onPing", "listener");
+    module().send("onPing", {{"n", JsValue::number(2)}});
+    harness::settleJavaScriptThread();
+    EXPECT_EQ(events.entries(), Strings{"listener {\"n\":2}"});
+}
+
 TEST_F(ModuleEventsTest, ARemovedOrDroppedListenerGetsNothingMore) {
     Subscription kept = listen("onPing", "kept");
     Subscription removed = listen("onPing", "removed");

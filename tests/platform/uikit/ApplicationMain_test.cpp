@@ -35,7 +35,8 @@ public:
         stateWhileConnecting = scene->activationState();
         sessionGiven = session;
     }
-    std::shared_ptr<Scene> connectedScene;
+    /// Weak, as a delegate holds its scene: the scene holds its delegate.
+    std::weak_ptr<Scene> connectedScene;
     std::shared_ptr<SceneSession> sessionGiven;
     SceneActivationState stateWhileConnecting = SceneActivationState::Unattached;
 };
@@ -130,7 +131,7 @@ TEST_F(ApplicationLaunch, LaunchesTheNamedDelegateBuildsTheMenuAndConnectsTheCon
     EXPECT_EQ(application().connectedScenes(), std::vector<std::shared_ptr<Scene>>{scene});
     const auto sceneDelegate = std::dynamic_pointer_cast<ConnectionRecordingSceneDelegate>(scene->delegate());
     ASSERT_TRUE(sceneDelegate);
-    EXPECT_EQ(sceneDelegate->connectedScene, scene);
+    EXPECT_EQ(sceneDelegate->connectedScene.lock(), scene);
     EXPECT_EQ(sceneDelegate->sessionGiven, scene->session());
     EXPECT_EQ(sceneDelegate->stateWhileConnecting, SceneActivationState::ForegroundInactive);
     EXPECT_EQ(scene->activationState(), SceneActivationState::ForegroundActive);
@@ -174,7 +175,7 @@ TEST_F(ApplicationLaunch, ConnectingKeepsADelegateTheSceneAlreadyHas) {
     scene->setDelegate(own);
     application().connectScene(scene, {});
     EXPECT_EQ(scene->delegate(), own);
-    EXPECT_EQ(own->connectedScene, scene);
+    EXPECT_EQ(own->connectedScene.lock(), scene);
 }
 
 TEST(WindowSceneDescription, SaysWhatTheWindowLooksLike) {
