@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-using marbletoft::sign_in_bridge::HybridRururEvidurOvazoz;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
 using platform::host::JavaScriptThread;
