@@ -122,6 +122,9 @@ struct RecordField {
     std::string_view name;
     Member Record::*member;
 };
+// Spelt out because clang 14 deduces no aggregate's template arguments by itself.
+template <class Record, class Member>
+RecordField(std::string_view, Member Record::*) -> RecordField<Record, Member>;
 
 /// Specialised per record with `static constexpr auto fields = std::make_tuple(RecordField{...}, ...);`
 /// listing every field in its declared order.

@@ -3,6 +3,9 @@
 // A dictionary with text keys that keeps its entries in insertion order, as Foundation's property
 // lists and JavaScript objects both do. Setting an existing key replaces its value in place.
 // Lookups are linear: these dictionaries hold a handful of entries.
+// The value types derive their dictionaries from this template while they are still incomplete, so
+// every body that touches an entry stays in here: a template's bodies wait until first use, when
+// the value type is complete, while a plain class's inline bodies would make clang refuse the pair.
 
 #include <initializer_list>
 #include <string>

@@ -2,7 +2,7 @@
 
 MARBLETOFT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 MARBLETOFT_PACKAGES=(
-  cmake ninja-build g++ pkg-config python3
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3
   libicu-dev libplist-dev libssl-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -24,7 +24,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures (once) and builds one preset: plain, asan or tsan. Extra arguments go to the build.
+# Configures (once) and builds one preset: plain, asan, tsan or clang. Extra arguments go to the build.
 build_preset() {
   local preset="$1"
   shift
