@@ -62,6 +62,7 @@ struct RecordFields<generated::GetTokensResponse> {
 template <>
 struct EnumStrings<generated::OneTapResponseType> {
     using E = generated::OneTapResponseType;
+    static constexpr std::string_view name = "OneTapResponseType";
     static constexpr std::array<std::pair<E, std::string_view>, 3> strings{{
         {E::success, "success"},
         {E::noSavedCredentialFound, "noSavedCredentialFound"},
