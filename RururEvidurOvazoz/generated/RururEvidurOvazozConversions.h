@@ -64,6 +64,7 @@ struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::GetTokensRespons
 template <>
 struct EnumStrings<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType> {
     using E = marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
+    static constexpr std::string_view name = "OneTapResponseType";
     static constexpr std::array<std::pair<E, std::string_view>, 3> strings{{
         {E::success, "success"},
         {E::noSavedCredentialFound, "noSavedCredentialFound"},

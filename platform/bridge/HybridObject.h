@@ -1,10 +1,11 @@
 #pragma once
 
 // A native object that the JavaScript side reaches by name: an interface name and a table of
-// methods, which loadHybridMethods() fills once, before the first call. Calls arrive on the
-// JavaScript thread. Whatever a method throws (a refused argument included) reaches JavaScript as a
-// JsError whose message is "<name>.<method>(...): " followed by the error's own message. The table
-// holds no reference to the object: the JavaScript side and any running task keep it alive.
+// methods and properties, which loadHybridMethods() fills once, before the first use. Calls arrive
+// on the JavaScript thread. Whatever a method throws (a refused argument included) reaches
+// JavaScript as a JsError whose message is "<name>.<method>(...): " followed by the error's own
+// message; a property's getter or setter likewise with "<name>.<property>: ". The table holds no
+// reference to the object: the JavaScript side and any running task keep it alive.
 
 #include "platform/foundation/OrderedDictionary.h"
 #include "platform/host/JsValue.h"
@@ -23,6 +24,11 @@ class HybridObject : public host::JsNativeObject, public std::enable_shared_from
 public:
     /// One method as the table holds it: JavaScript arguments in, a JavaScript value out.
     using Method = std::function<host::JsValue(const std::vector<host::JsValue>& arguments)>;
+    /// One property as the table holds it: read as a JavaScript value, written from one.
+    struct Property {
+        std::function<host::JsValue()> get;
+        std::function<void(const host::JsValue& value)> set;
+    };
 
     explicit HybridObject(std::string name);
 
@@ -35,12 +41,19 @@ public:
     /// The method names in the order in which loadHybridMethods() registered them.
     std::vector<std::string> methodNames();
 
+    /// Reads or writes `property`; throws host::JsError (with the prefix above) when the property is
+    /// unknown, refuses the value or throws.
+    host::JsValue getHybridProperty(std::string_view property);
+    void setHybridProperty(std::string_view property, const host::JsValue& value);
+
 protected:
     /// Registers the object's methods. An override calls its base class's first.
     virtual void loadHybridMethods() {}
 
     /// Adds a method, or replaces the one of the same name (an override of a base's method).
     void registerHybridMethod(std::string name, Method method);
+    /// Adds a property, or replaces the one of the same name.
+    void registerHybridProperty(std::string name, Property property);
 
 private:
     void ensureMethodsLoaded();
@@ -48,6 +61,7 @@ private:
     const std::string name_;
     std::once_flag methodsLoaded_;
     foundation::OrderedDictionary<Method> methods_; // filled once, then only read
+    foundation::OrderedDictionary<Property> properties_; // likewise
 };
 
 } // namespace platform::bridge

@@ -1,6 +1,6 @@
 #include "platform/bridge/HybridObjectRegistry.h"
 
-#include "platform/foundation/FactoryRegistry.h"
+#include "platform/foundation/NameRegistry.h"
 
 namespace platform::bridge {
 namespace {

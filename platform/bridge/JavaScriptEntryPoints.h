@@ -19,4 +19,9 @@ host::JsValue createHybridObject(std::string_view name);
 /// the bridge, or as HybridObject::callHybridMethod() does.
 host::JsValue callMethod(const host::JsValue& object, std::string_view method, std::vector<host::JsValue> arguments);
 
+/// Reads or writes `property` of the native object that `object` holds; throws host::JsError when
+/// the object is not a native object made by the bridge, or as HybridObject's accessors do.
+host::JsValue getProperty(const host::JsValue& object, std::string_view property);
+void setProperty(const host::JsValue& object, std::string_view property, const host::JsValue& value);
+
 } // namespace platform::bridge

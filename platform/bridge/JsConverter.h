@@ -6,8 +6,9 @@
 // states of a property stay apart: std::optional takes undefined (a missing property reads as
 // undefined), Nullable takes null, and nothing else takes either. toJs(value) sets every field of a
 // record, an absent one as undefined. Records and enumerations join in by specialising RecordFields
-// and EnumStrings (see generated/).
+// and EnumStrings (see generated/). Functions and native objects convert too.
 
+#include "platform/bridge/HybridObject.h"
 #include "platform/bridge/JsPromise.h"
 #include "platform/bridge/JavaScriptErrorMessage.h"
 #include "platform/bridge/Nullable.h"
@@ -17,6 +18,8 @@
 #include "platform/host/JsValue.h"
 
 #include <array>
+#include <concepts>
+#include <functional>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -37,6 +40,12 @@ namespace platform::bridge {
 ///   static host::JsValue toJs(const T&);
 template <class T>
 struct JsConverter;
+
+namespace detail {
+/// Posts the call of `function` with `arguments` to the JavaScript thread; an error it throws is
+/// the JavaScript thread's to report.
+void scheduleJavaScriptCall(host::JsValue function, std::vector<host::JsValue> arguments);
+} // namespace detail
 
 /// Refuses as in "params.webClientId must be a string, null or undefined, got number".
 template <class T>
@@ -169,25 +178,29 @@ private:
 
 // Enumerations -------------------------------------------------------------------------------------
 
-/// Specialised per enumeration with `static constexpr std::array<std::pair<E, std::string_view>, N> strings`.
+/// Specialised per enumeration with `static constexpr std::string_view name` (the enumeration's name
+/// in the generated interface) and `static constexpr std::array<std::pair<E, std::string_view>, N> strings`.
 template <class Enumeration>
 struct EnumStrings;
 
 template <class T>
-concept StringEnumeration = std::is_enum_v<T> && requires { EnumStrings<T>::strings; };
+concept StringEnumeration = std::is_enum_v<T> && requires {
+    EnumStrings<T>::name;
+    EnumStrings<T>::strings;
+};
 
+/// Texts are compared byte for byte; any other text is refused with
+/// `Cannot convert "<text>" to enum <name> - invalid value!`.
 template <StringEnumeration Enumeration>
 struct JsConverter<Enumeration> {
     static std::vector<std::string> expected() { return {"a string"}; }
     static bool accepts(const host::JsValue& value) { return value.asString().has_value(); }
-    static Enumeration convert(const host::JsValue& value, const std::string& path) {
+    static Enumeration convert(const host::JsValue& value, const std::string&) {
         const std::string text = *value.asString();
         for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
             if (string == text) return enumerator;
-        std::vector<std::string> choices;
-        for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
-            choices.push_back("\"" + std::string(string) + "\"");
-        throw host::JsError(path + " must be one of " + host::alternatives(choices) + ", got another string");
+        throw host::JsError("Cannot convert \"" + text + "\" to enum " + std::string(EnumStrings<Enumeration>::name) +
+                            " - invalid value!");
     }
     static host::JsValue toJs(Enumeration value) {
         for (const auto& [enumerator, string] : EnumStrings<Enumeration>::strings)
@@ -195,6 +208,54 @@ struct JsConverter<Enumeration> {
         throw std::logic_error("enumeration value " + std::to_string(static_cast<long long>(value)) +
                                " has no JavaScript string");
     }
+};
+
+// Functions ----------------------------------------------------------------------------------------
+
+/// A JavaScript function becomes a native function that may be called from any thread: it converts
+/// its arguments, schedules the JavaScript function's call on the JavaScript thread and returns at
+/// once, without waiting for the JavaScript side. An error the JavaScript function throws there is
+/// reported as a warning. A native function crosses to JavaScript as a function that converts its
+/// arguments and calls it on the JavaScript thread.
+template <class... Arguments>
+struct JsConverter<std::function<void(Arguments...)>> {
+    using Function = std::function<void(Arguments...)>;
+
+    static std::vector<std::string> expected() { return {"a function"}; }
+    static bool accepts(const host::JsValue& value) { return value.asFunction() != nullptr; }
+    static Function convert(const host::JsValue& value, const std::string&) {
+        return [function = value](Arguments... arguments) {
+            detail::scheduleJavaScriptCall(function, {JsConverter<std::decay_t<Arguments>>::toJs(arguments)...});
+        };
+    }
+    static host::JsValue toJs(const Function& function) {
+        return host::JsValue::function([function](const std::vector<host::JsValue>& given) {
+            callWith(function, given, std::index_sequence_for<Arguments...>{});
+            return host::JsValue::undefined();
+        });
+    }
+
+private:
+    template <std::size_t... Index>
+    static void callWith(const Function& function, const std::vector<host::JsValue>& given, std::index_sequence<Index...>) {
+        function(fromJs<std::decay_t<Arguments>>(Index < given.size() ? given[Index] : host::JsValue::undefined(),
+                                                 "argument " + std::to_string(Index))...);
+    }
+};
+
+// Native objects -----------------------------------------------------------------------------------
+
+template <class T>
+    requires std::derived_from<T, HybridObject>
+struct JsConverter<std::shared_ptr<T>> {
+    static std::vector<std::string> expected() { return {"a native object"}; }
+    static bool accepts(const host::JsValue& value) {
+        return std::dynamic_pointer_cast<T>(value.asNativeObject()) != nullptr;
+    }
+    static std::shared_ptr<T> convert(const host::JsValue& value, const std::string&) {
+        return std::dynamic_pointer_cast<T>(value.asNativeObject());
+    }
+    static host::JsValue toJs(const std::shared_ptr<T>& object) { return host::JsValue::nativeObject(object); }
 };
 
 // Promises -----------------------------------------------------------------------------------------

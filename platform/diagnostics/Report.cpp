@@ -33,6 +33,11 @@ void report(Severity severity, std::string text) {
     if (severity == Severity::Fatal) std::abort();
 }
 
+void fatalError(const std::string& text) {
+    report(Severity::Fatal, text);
+    throw FatalStop(text);
+}
+
 ReportCapture::ReportCapture() {
     std::lock_guard lock(sink().mutex);
     sink().capturing = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The dependency provider the build generates for the application: the native view components
-// it links for the host. None are registered by name yet.
+// it links for the host, which registered themselves by name when the executable loaded.
 
 #include "platform/host/DependencyProvider.h"
 

@@ -1,10 +1,16 @@
 #pragma once
 
-// Sizes in points, as windows and scenes measure them.
+// Points, sizes and rectangles in points, as windows, scenes and views measure them.
 
 #include <limits>
 
 namespace platform::uikit {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point& other) const = default;
+};
 
 struct Size {
     double width = 0;
@@ -15,6 +21,12 @@ struct Size {
         return {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     }
     bool operator==(const Size& other) const = default;
+};
+
+struct Rect {
+    Point origin;
+    Size size;
+    bool operator==(const Rect& other) const = default;
 };
 
 } // namespace platform::uikit

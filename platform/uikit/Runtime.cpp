@@ -1,6 +1,6 @@
 #include "platform/uikit/Runtime.h"
 
-#include "platform/foundation/FactoryRegistry.h"
+#include "platform/foundation/NameRegistry.h"
 
 #include <cxxabi.h>
 

@@ -188,8 +188,8 @@ TEST(EnumerationConversion, CrossesAsItsStringsAndRefusesOthers) {
     }
 
     const std::pair<JsValue, std::string> refused[] = {
-        {JsValue::string("Success"),
-         "type must be one of \"success\", \"noSavedCredentialFound\" or \"cancelled\", got another string"},
+        // Compared byte for byte.
+        {JsValue::string("Success"), "Cannot convert \"Success\" to enum OneTapResponseType - invalid value!"},
         {JsValue::number(0), "type must be a string, got number"},
     };
     for (const auto& [value, message] : refused) {

@@ -1,0 +1,34 @@
+#include "platform/signin/SignInButton.h"
+
+#include "platform/uikit/MainThreadChecker.h"
+
+namespace platform::signin {
+
+SignInButtonColorScheme SignInButton::colorScheme() const {
+    uikit::requireMainThread("-[SignInButton colorScheme]");
+    return colorScheme_;
+}
+
+void SignInButton::setColorScheme(SignInButtonColorScheme colorScheme) {
+    uikit::requireMainThread("-[SignInButton setColorScheme:]");
+    colorScheme_ = colorScheme;
+    setterCalls_.push_back({"setColorScheme:", static_cast<int>(colorScheme)});
+}
+
+SignInButtonStyle SignInButton::style() const {
+    uikit::requireMainThread("-[SignInButton style]");
+    return style_;
+}
+
+void SignInButton::setStyle(SignInButtonStyle style) {
+    uikit::requireMainThread("-[SignInButton setStyle:]");
+    style_ = style;
+    setterCalls_.push_back({"setStyle:", static_cast<int>(style)});
+}
+
+std::vector<SignInButton::SetterCall> SignInButton::setterCallsForTesting() const {
+    uikit::requireMainThread("-[SignInButton setterCallsForTesting]");
+    return setterCalls_;
+}
+
+} // namespace platform::signin

@@ -1,0 +1,15 @@
+#include "platform/uikit/MainThreadChecker.h"
+
+#include "platform/diagnostics/Report.h"
+#include "platform/dispatch/MainThread.h"
+
+#include <string>
+
+namespace platform::uikit {
+
+void requireMainThread(std::string_view method) {
+    if (dispatch::isMainThread()) return;
+    diagnostics::fatalError(std::string(method) + " must be used from main thread only");
+}
+
+} // namespace platform::uikit
