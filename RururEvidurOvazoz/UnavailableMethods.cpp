@@ -44,12 +44,6 @@ std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::req
         [self = holdSelf(), scopes] { return notAvailableYet<OneTapAuthorizationResult>("requestScopes"); });
 }
 
-std::shared_ptr<Promise<GetTokensResponse>> HybridRururEvidurOvazoz::getTokens() {
-    requireConfigured();
-    return Promise<GetTokensResponse>::async(
-        [self = holdSelf()] { return notAvailableYet<GetTokensResponse>("getTokens"); });
-}
-
 std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::clearCachedAccessToken(const std::string& accessToken) {
     requireConfigured();
     return Promise<void>::async(

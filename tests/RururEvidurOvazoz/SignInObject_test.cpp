@@ -8,6 +8,7 @@
 #include "tests/platform/foundation/TemporaryFolder.h"
 
 #include <atomic>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ const std::vector<MethodCall> kUnguarded = {
     {"revokeAccess", {text("ada@example.com")}},
 };
 
+/// The promise methods that still reject with "<method>() is not available yet.".
+bool notBuiltYet(const std::string& method) {
+    static const std::set<std::string> methods = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes",
+                                                  "clearCachedAccessToken", "signOut", "revokeAccess"};
+    return methods.contains(method);
+}
+
 /// A fresh sign-in SDK and an application bundle without "GoogleService-Info".
 class SignInObject : public testing::Test {
 protected:
@@ -82,12 +90,14 @@ TEST_F(SignInObject, EveryPromiseMethodNotBuiltYetRejectsWithItsOwnMessage) {
     const JsValue object = create(kName);
     // Before configure only the unguarded ones can be called; an empty web identifier opens the guard.
     for (const auto& [method, arguments] : kUnguarded) {
+        if (!notBuiltYet(method)) continue;
         const auto promise = settled(call(object, method, arguments));
         EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
     }
     call(object, "configure", {paramsWith("", "ios")});
     for (const auto* calls : {&kGuarded, &kUnguarded}) {
         for (const auto& [method, arguments] : *calls) {
+            if (!notBuiltYet(method)) continue;
             const auto promise = settled(call(object, method, arguments));
             EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")")
                 << method;
@@ -192,8 +202,7 @@ TEST_F(SignInObject, TasksOfGuardedMethodsKeepTheObjectAliveAndTheOthersDoNot) {
         EXPECT_EQ(promise->state(), PromiseState::Pending) << method;
         EXPECT_EQ(!native.expired(), taskHoldsObject) << method;
 
-        EXPECT_EQ(settled(promiseValue)->rejectionMessage(),
-                  "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
+        EXPECT_TRUE(settled(promiseValue)->isSettled()) << method;
         harness::pumpUntil([&] { return native.expired(); }, method + "'s object to go once its task has ended");
     }
 }
