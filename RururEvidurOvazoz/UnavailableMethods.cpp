@@ -44,12 +44,6 @@ std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::req
         [self = holdSelf(), scopes] { return notAvailableYet<OneTapAuthorizationResult>("requestScopes"); });
 }
 
-std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::clearCachedAccessToken(const std::string& accessToken) {
-    requireConfigured();
-    return Promise<void>::async(
-        [self = holdSelf(), accessToken] { return notAvailableYet<void>("clearCachedAccessToken"); });
-}
-
 std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::signOut() {
     return Promise<void>::async([] { return notAvailableYet<void>("signOut"); });
 }

@@ -51,7 +51,7 @@ const std::vector<MethodCall> kUnguarded = {
 /// The promise methods that still reject with "<method>() is not available yet.".
 bool notBuiltYet(const std::string& method) {
     static const std::set<std::string> methods = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes",
-                                                  "clearCachedAccessToken", "signOut", "revokeAccess"};
+                                                  "signOut", "revokeAccess"};
     return methods.contains(method);
 }
 
