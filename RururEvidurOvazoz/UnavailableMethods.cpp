@@ -44,12 +44,4 @@ std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::req
         [self = holdSelf(), scopes] { return notAvailableYet<OneTapAuthorizationResult>("requestScopes"); });
 }
 
-std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::signOut() {
-    return Promise<void>::async([] { return notAvailableYet<void>("signOut"); });
-}
-
-std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::string& emailOrUniqueId) {
-    return Promise<void>::async([emailOrUniqueId] { return notAvailableYet<void>("revokeAccess"); });
-}
-
 } // namespace marbletoft::rurur_evidur_ovazoz

@@ -50,8 +50,7 @@ const std::vector<MethodCall> kUnguarded = {
 
 /// The promise methods that still reject with "<method>() is not available yet.".
 bool notBuiltYet(const std::string& method) {
-    static const std::set<std::string> methods = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes",
-                                                  "signOut", "revokeAccess"};
+    static const std::set<std::string> methods = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes"};
     return methods.contains(method);
 }
 
@@ -88,20 +87,12 @@ TEST_F(SignInObject, ASecondObjectStartsUnconfiguredWhileTheFirstPassesItsGuard)
 
 TEST_F(SignInObject, EveryPromiseMethodNotBuiltYetRejectsWithItsOwnMessage) {
     const JsValue object = create(kName);
-    // Before configure only the unguarded ones can be called; an empty web identifier opens the guard.
-    for (const auto& [method, arguments] : kUnguarded) {
+    // An empty web identifier opens the guard.
+    call(object, "configure", {paramsWith("", "ios")});
+    for (const auto& [method, arguments] : kGuarded) {
         if (!notBuiltYet(method)) continue;
         const auto promise = settled(call(object, method, arguments));
         EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
-    }
-    call(object, "configure", {paramsWith("", "ios")});
-    for (const auto* calls : {&kGuarded, &kUnguarded}) {
-        for (const auto& [method, arguments] : *calls) {
-            if (!notBuiltYet(method)) continue;
-            const auto promise = settled(call(object, method, arguments));
-            EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")")
-                << method;
-        }
     }
 }
 
