@@ -1,6 +1,7 @@
 // "signOut" and "revokeAccess": the sign-in SDK forgets the user, or revokes the user's grant
 // through its disconnect, which also signs out. Neither has the configured guard and neither task
-// holds the object: "signOut" holds nothing, "revokeAccess" only its argument.
+// holds the object: "signOut" holds nothing, "revokeAccess" only its argument (its main-queue block
+// a copy of it too, for the second check).
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
@@ -27,8 +28,14 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::
 
         co_await platform::concurrency::onWorkerPool();
         co_await platform::concurrency::withCheckedContinuation<void>(
-            "revokeAccess(emailOrUniqueId:)", [](platform::concurrency::CheckedContinuation<void> continuation) {
-                platform::dispatch::MainQueue::async([continuation] {
+            "revokeAccess(emailOrUniqueId:)",
+            [&emailOrUniqueId](platform::concurrency::CheckedContinuation<void> continuation) {
+                platform::dispatch::MainQueue::async([continuation, emailOrUniqueId] {
+                    // The disconnect acts on whoever is signed in when this block runs, a later turn
+                    // than the check above: someone else may have signed in since. So the target is
+                    // checked again in this turn, right before the disconnect.
+                    if (auto failure = checkRevokeTarget(emailOrUniqueId))
+                        return std::move(continuation).resumeThrowing(std::move(*failure));
                     platform::signin::SignIn::sharedInstance().disconnect(
                         [continuation](std::optional<platform::foundation::NSError> error) {
                             // The SDK's own error, unwrapped: JavaScript sees its Foundation form.

@@ -129,6 +129,49 @@ TEST_F(SignOutAndRevoke, RevokeAccessChecksItsTargetThenDisconnectsOnce) {
     }
 }
 
+TEST_F(SignOutAndRevoke, RevokeChecksItsTargetAgainInTheTurnOfTheDisconnect) {
+    const auto ada = userNamed("ada");
+    struct Case {
+        std::string name;
+        /// Signed in between the turn of the first check and the turn of the disconnect.
+        std::shared_ptr<const GoogleUser> signedInBetween;
+        /// Empty when the promise resolves.
+        std::string rejection;
+    };
+    const std::vector<Case> cases = {
+        {"another user signed in", userNamed("grace"), kMismatch},
+        {"nobody signed in", nullptr, kNoSignedInUser},
+        {"the same user still signed in", ada, ""},
+    };
+    const JsValue object = create(kSignInObjectName);
+    for (const auto& c : cases) {
+        sdk.resetForTesting();
+        sdk.setCurrentUserForTesting(ada);
+        sdk.setStoredSignInForTesting(ada);
+        script.answer(Operation::Disconnect, {});
+        const auto promise = JsPromise::from(callWithoutTurning(object, "revokeAccess", {JsValue::string("ada-id")}));
+        ASSERT_TRUE(promise) << c.name;
+
+        harness::pumpUntil([&] { return sdk.currentUserReadsForTesting().onMainThread == 1; }, c.name + ": first check");
+        EXPECT_TRUE(script.callsOf(Operation::Disconnect).empty()) << c.name << ": the disconnect comes in a later turn";
+        sdk.setCurrentUserForTesting(c.signedInBetween);
+        sdk.setStoredSignInForTesting(c.signedInBetween);
+
+        harness::pumpUntil([&] { return promise->isSettled(); }, c.name + ": the promise to settle");
+        EXPECT_EQ(sdk.currentUserReadsForTesting().onMainThread, 2u) << c.name << ": checked twice, both on the main thread";
+        if (c.rejection.empty()) {
+            expectResolvedWithUndefined(promise, c.name);
+            EXPECT_EQ(callsOnMainThread(Operation::Disconnect, c.name).size(), 1u) << c.name;
+            EXPECT_FALSE(sdk.currentUser()) << c.name;
+        } else {
+            EXPECT_EQ(promise->rejectionMessage(), c.rejection) << c.name;
+            EXPECT_TRUE(script.callsOf(Operation::Disconnect).empty()) << c.name << ": nobody disconnected";
+            EXPECT_TRUE(sdk.currentUser() == c.signedInBetween) << c.name << ": whoever signed in stays signed in";
+            EXPECT_TRUE(sdk.storedSignInForTesting() == c.signedInBetween) << c.name;
+        }
+    }
+}
+
 TEST_F(SignOutAndRevoke, AfterEitherNobodyIsSignedInAndTheConfigurationStays) {
     const JsValue object = configuredObject();
     for (const std::string method : {"signOut", "revokeAccess"}) {
