@@ -21,12 +21,12 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::clearCachedAccessToken(c
             throw GoogleSignInNativeError::signInRequired(
                 "No signed-in Google user. Sign in before clearing a cached access token.");
         // An empty argument clears whatever the current token is.
-        if (!accessToken.empty() &&
-            !platform::foundation::stringsEqual(accessToken, user->accessToken().tokenString()))
+        if (!accessToken.empty() && !platform::foundation::stringsEqual(accessToken, user->accessToken().tokenString()))
             throw GoogleSignInNativeError::oneTapStartFailed(
                 "The provided access token does not match the current user's access token.");
         const auto authState = tokenSessionState(user->authorizer());
-        if (!authState) throw GoogleSignInNativeError::oneTapStartFailed("Unable to access the Google Sign-In token session.");
+        if (!authState)
+            throw GoogleSignInNativeError::oneTapStartFailed("Unable to access the Google Sign-In token session.");
         authState->setNeedsTokenRefresh();
     });
 }

@@ -49,7 +49,9 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::
 
 std::optional<GoogleSignInNativeError> HybridRururEvidurOvazoz::checkRevokeTarget(const std::string& emailOrUniqueId) {
     const auto user = platform::signin::SignIn::sharedInstance().currentUser();
-    if (!user) return GoogleSignInNativeError::signInRequired("No signed-in Google user. Sign in before calling revokeAccess().");
+    if (!user)
+        return GoogleSignInNativeError::signInRequired(
+            "No signed-in Google user. Sign in before calling revokeAccess().");
     const std::string identifier = user->userID().value_or("");
     const std::string email = user->profile() ? user->profile()->email() : "";
     // An absent identifier reads as the empty text and is compared all the same; an empty email never

@@ -33,19 +33,21 @@ std::shared_ptr<Promise<GetTokensResponse>> HybridRururEvidurOvazoz::getTokens()
         const auto user = platform::signin::SignIn::sharedInstance().currentUser();
         if (!user) throw GoogleSignInNativeError::signInRequired(kNoSignedInUser);
         // A failure on one route is final: it is not handed to the other.
-        if (auto authState = tokenSessionState(user->authorizer())) co_return co_await fetchTokens(std::move(authState));
+        if (auto authState = tokenSessionState(user->authorizer()))
+            co_return co_await fetchTokens(std::move(authState));
         co_return co_await fetchTokensViaRefreshIfNeeded(user);
     });
 }
 
-std::shared_ptr<platform::signin::AuthorizationState> HybridRururEvidurOvazoz::tokenSessionState(
-    const std::shared_ptr<const platform::signin::Authorizer>& authorizer) {
+std::shared_ptr<platform::signin::AuthorizationState>
+HybridRururEvidurOvazoz::tokenSessionState(const std::shared_ptr<const platform::signin::Authorizer>& authorizer) {
     const auto session = std::dynamic_pointer_cast<const platform::signin::TokenSession>(authorizer);
     if (!session) return nullptr;
     return session->authState();
 }
 
-Task<GetTokensResponse> HybridRururEvidurOvazoz::fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState) {
+Task<GetTokensResponse>
+HybridRururEvidurOvazoz::fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState) {
     co_await platform::concurrency::onMainActor();
     co_return co_await platform::concurrency::withCheckedContinuation<GetTokensResponse>(
         "fetchTokens(using:)", [&](CheckedContinuation<GetTokensResponse> continuation) {
@@ -57,16 +59,18 @@ Task<GetTokensResponse> HybridRururEvidurOvazoz::fetchTokens(std::shared_ptr<pla
                     return std::move(continuation)
                         .resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(error->localizedDescription()));
                 if (isMissing(accessToken))
-                    return std::move(continuation).resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(kNoAccessToken));
+                    return std::move(continuation)
+                        .resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(kNoAccessToken));
                 if (isMissing(idToken))
-                    return std::move(continuation).resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(kNoIdToken));
+                    return std::move(continuation)
+                        .resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(kNoIdToken));
                 std::move(continuation).resume(GetTokensResponse{.idToken = *idToken, .accessToken = *accessToken});
             });
         });
 }
 
-Task<GetTokensResponse> HybridRururEvidurOvazoz::fetchTokensViaRefreshIfNeeded(
-    std::shared_ptr<const platform::signin::GoogleUser> user) {
+Task<GetTokensResponse>
+HybridRururEvidurOvazoz::fetchTokensViaRefreshIfNeeded(std::shared_ptr<const platform::signin::GoogleUser> user) {
     co_await platform::concurrency::onMainActor();
     co_return co_await platform::concurrency::withCheckedContinuation<GetTokensResponse>(
         "fetchTokensViaRefreshIfNeeded(user:)", [&](CheckedContinuation<GetTokensResponse> continuation) {
@@ -78,11 +82,14 @@ Task<GetTokensResponse> HybridRururEvidurOvazoz::fetchTokensViaRefreshIfNeeded(
                     return std::move(continuation)
                         .resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(error->localizedDescription()));
                 if (!refreshed || !refreshed->idToken() || refreshed->idToken()->tokenString().empty())
-                    return std::move(continuation).resumeThrowing(GoogleSignInNativeError::signInRequired(kNoSignedInUser));
+                    return std::move(continuation)
+                        .resumeThrowing(GoogleSignInNativeError::signInRequired(kNoSignedInUser));
                 if (refreshed->accessToken().tokenString().empty())
-                    return std::move(continuation).resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(kNoAccessToken));
-                std::move(continuation).resume(GetTokensResponse{.idToken = refreshed->idToken()->tokenString(),
-                                                                 .accessToken = refreshed->accessToken().tokenString()});
+                    return std::move(continuation)
+                        .resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(kNoAccessToken));
+                std::move(continuation)
+                    .resume(GetTokensResponse{.idToken = refreshed->idToken()->tokenString(),
+                                              .accessToken = refreshed->accessToken().tokenString()});
             });
         });
 }

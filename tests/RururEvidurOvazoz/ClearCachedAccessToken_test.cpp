@@ -69,7 +69,8 @@ TEST_F(ClearCachedAccessToken, StepsDecideInOrderAndOnlyAResolvedCallSetsTheMark
 
         const auto promise = settled(call(object, "clearCachedAccessToken", {JsValue::string(c.argument)}));
         if (c.rejection.empty()) {
-            ASSERT_EQ(promise->state(), PromiseState::Resolved) << c.name << ": " << promise->rejectionMessage().value_or("");
+            ASSERT_EQ(promise->state(), PromiseState::Resolved)
+                << c.name << ": " << promise->rejectionMessage().value_or("");
             EXPECT_TRUE(promise->value()->isUndefined()) << c.name;
         } else {
             EXPECT_EQ(promise->rejectionMessage(), c.rejection) << c.name;
@@ -93,8 +94,8 @@ TEST_F(ClearCachedAccessToken, TheMarkIsSetInTheTurnThatReadsTheUser) {
     const auto grace = userNamed("grace", AuthorizerKind::TokenSession);
     sdk.setCurrentUserForTesting(ada);
     const JsValue object = configuredObject();
-    const auto promise = JsPromise::from(
-        callWithoutTurning(object, "clearCachedAccessToken", {JsValue::string("access-token-ada")}));
+    const auto promise =
+        JsPromise::from(callWithoutTurning(object, "clearCachedAccessToken", {JsValue::string("access-token-ada")}));
     ASSERT_TRUE(promise);
 
     harness::pumpUntil([&] { return sdk.currentUserReadsForTesting().onMainThread == 1; }, "the user read");

@@ -63,7 +63,8 @@ struct RevokeCase {
 
 TEST_F(SignOutAndRevoke, RevokeAccessChecksItsTargetThenDisconnectsOnce) {
     const auto ada = [](std::optional<std::string> userID, std::optional<std::string> email) {
-        GoogleUser::Properties properties{.userID = std::move(userID), .idToken = Token("id"), .accessToken = Token("access")};
+        GoogleUser::Properties properties{
+            .userID = std::move(userID), .idToken = Token("id"), .accessToken = Token("access")};
         if (email) properties.profile = ProfileData({.email = *email, .name = "Ada"});
         return properties;
     };
@@ -152,13 +153,16 @@ TEST_F(SignOutAndRevoke, RevokeChecksItsTargetAgainInTheTurnOfTheDisconnect) {
         const auto promise = JsPromise::from(callWithoutTurning(object, "revokeAccess", {JsValue::string("ada-id")}));
         ASSERT_TRUE(promise) << c.name;
 
-        harness::pumpUntil([&] { return sdk.currentUserReadsForTesting().onMainThread == 1; }, c.name + ": first check");
-        EXPECT_TRUE(script.callsOf(Operation::Disconnect).empty()) << c.name << ": the disconnect comes in a later turn";
+        harness::pumpUntil([&] { return sdk.currentUserReadsForTesting().onMainThread == 1; },
+                           c.name + ": first check");
+        EXPECT_TRUE(script.callsOf(Operation::Disconnect).empty())
+            << c.name << ": the disconnect comes in a later turn";
         sdk.setCurrentUserForTesting(c.signedInBetween);
         sdk.setStoredSignInForTesting(c.signedInBetween);
 
         harness::pumpUntil([&] { return promise->isSettled(); }, c.name + ": the promise to settle");
-        EXPECT_EQ(sdk.currentUserReadsForTesting().onMainThread, 2u) << c.name << ": checked twice, both on the main thread";
+        EXPECT_EQ(sdk.currentUserReadsForTesting().onMainThread, 2u)
+            << c.name << ": checked twice, both on the main thread";
         if (c.rejection.empty()) {
             expectResolvedWithUndefined(promise, c.name);
             EXPECT_EQ(callsOnMainThread(Operation::Disconnect, c.name).size(), 1u) << c.name;
@@ -184,7 +188,8 @@ TEST_F(SignOutAndRevoke, AfterEitherNobodyIsSignedInAndTheConfigurationStays) {
 
         EXPECT_TRUE(call(object, "getCurrentUser").isNull()) << method;
         EXPECT_FALSE(sdk.storedSignInForTesting()) << method << ": nothing left to restore";
-        EXPECT_EQ(settled(call(object, "revokeAccess", {JsValue::string("ada-id")}))->rejectionMessage(), kNoSignedInUser)
+        EXPECT_EQ(settled(call(object, "revokeAccess", {JsValue::string("ada-id")}))->rejectionMessage(),
+                  kNoSignedInUser)
             << method << ": a second revoke";
         // The object is still configured: the guard lets the call through to its own check.
         EXPECT_EQ(settled(call(object, "getTokens"))->rejectionMessage(),

@@ -46,7 +46,8 @@ inline std::shared_ptr<platform::signin::AuthorizationState> authStateOf(const p
     return session ? session->authState() : nullptr;
 }
 
-inline std::shared_ptr<const platform::signin::GoogleUser> makeUser(platform::signin::GoogleUser::Properties properties) {
+inline std::shared_ptr<const platform::signin::GoogleUser>
+makeUser(platform::signin::GoogleUser::Properties properties) {
     return std::make_shared<const platform::signin::GoogleUser>(std::move(properties));
 }
 

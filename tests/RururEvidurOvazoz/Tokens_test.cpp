@@ -107,7 +107,8 @@ TEST_F(Tokens, EachRouteWalksItsOutcomeRowsInOrder) {
         const auto ada = userNamed("ada", c.authorizer);
         sdk.setCurrentUserForTesting(ada);
         const bool sessionRoute = takesTokenSessionRoute(c.authorizer);
-        const Operation route = sessionRoute ? Operation::PerformActionWithFreshTokens : Operation::RefreshTokensIfNeeded;
+        const Operation route =
+            sessionRoute ? Operation::PerformActionWithFreshTokens : Operation::RefreshTokensIfNeeded;
         script.answer(route, c.outcome, c.thread);
 
         const auto promise = settled(call(object, "getTokens"));
@@ -160,23 +161,20 @@ TEST_F(Tokens, TwoCallsInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
         harness::pumpUntil([&] { return script.callsOf(operation).size() == 2; }, route + ": both calls held");
         const auto calls = script.callsOf(operation);
 
+        // Both routes hand out the tokens that userNamed(name) carries.
         const auto outcomeFor = [&](const std::string& name) {
-            if (takesTokenSessionRoute(kind)) return Outcome{.accessToken = "access-" + name, .idToken = "id-" + name};
-            return Outcome{.user = userNamed(name)};
-        };
-        const auto idOf = [&](const std::string& name) { return takesTokenSessionRoute(kind) ? "id-" + name : "id-token-" + name; };
-        const auto accessOf = [&](const std::string& name) {
-            return takesTokenSessionRoute(kind) ? "access-" + name : "access-token-" + name;
+            if (!takesTokenSessionRoute(kind)) return Outcome{.user = userNamed(name)};
+            return Outcome{.accessToken = "access-token-" + name, .idToken = "id-token-" + name};
         };
 
         script.release(calls[1].id, outcomeFor("second"), CompletionThread::SDKThread);
         harness::pumpUntil([&] { return second->isSettled(); }, route + ": the second call settled");
         EXPECT_EQ(first->state(), PromiseState::Pending) << route;
-        expectTokens(second, idOf("second"), accessOf("second"), route + ": second");
+        expectTokens(second, "id-token-second", "access-token-second", route + ": second");
 
         script.release(calls[0].id, outcomeFor("first"), CompletionThread::AtOnce);
         harness::pumpUntil([&] { return first->isSettled(); }, route + ": the first call settled");
-        expectTokens(first, idOf("first"), accessOf("first"), route + ": first");
+        expectTokens(first, "id-token-first", "access-token-first", route + ": first");
         EXPECT_EQ(script.callsOf(operation).size(), 2u) << route << ": each call asked once";
     }
 }
