@@ -9,8 +9,11 @@
 // the object until they end, so it outlives the JavaScript side's last reference while they run;
 // the tasks of "signOut" and "revokeAccess" never touch it.
 
+#include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "RururEvidurOvazoz/generated/HybridRururEvidurOvazozSpec.h"
 #include "platform/concurrency/Task.h"
+#include "platform/signin/AuthorizationState.h"
+#include "platform/signin/Authorizer.h"
 #include "platform/signin/GoogleUser.h"
 #include "platform/uikit/ViewController.h"
 
@@ -82,6 +85,24 @@ private:
 
     mutable std::mutex mutex_;
     StoredConfiguration stored_;
+
+    // Tokens, clearing a cached access token, sign-out and revocation.
+
+    /// The token-session test: the authorization state of `authorizer` when it is a token session
+    /// (a subclass counts); none for an authorizer of another kind, or for none. Any thread.
+    static std::shared_ptr<platform::signin::AuthorizationState> tokenSessionState(
+        const std::shared_ptr<const platform::signin::Authorizer>& authorizer);
+    /// The token-session route of "getTokens": the state's fresh tokens, the access token tested
+    /// first. Called on the main actor; goes on there after its wait.
+    static platform::concurrency::Task<generated::GetTokensResponse> fetchTokens(
+        std::shared_ptr<platform::signin::AuthorizationState> authState);
+    /// The refresh route of "getTokens": the tokens of the user that refresh-if-needed hands back,
+    /// the ID token tested first. Called on the main actor; goes on there after its wait.
+    static platform::concurrency::Task<generated::GetTokensResponse> fetchTokensViaRefreshIfNeeded(
+        std::shared_ptr<const platform::signin::GoogleUser> user);
+    /// None when `emailOrUniqueId` names the SDK's current user; else the error to fail with. Main
+    /// actor.
+    static std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId);
 };
 
 } // namespace marbletoft::rurur_evidur_ovazoz

@@ -50,24 +50,4 @@ std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::req
         [self = holdSelf(), scopes] { return notAvailableYet<OneTapAuthorizationResult>("requestScopes"); });
 }
 
-std::shared_ptr<Promise<GetTokensResponse>> HybridRururEvidurOvazoz::getTokens() {
-    requireConfigured();
-    return Promise<GetTokensResponse>::async(
-        [self = holdSelf()] { return notAvailableYet<GetTokensResponse>("getTokens"); });
-}
-
-std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::clearCachedAccessToken(const std::string& accessToken) {
-    requireConfigured();
-    return Promise<void>::async(
-        [self = holdSelf(), accessToken] { return notAvailableYet<void>("clearCachedAccessToken"); });
-}
-
-std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::signOut() {
-    return Promise<void>::async([] { return notAvailableYet<void>("signOut"); });
-}
-
-std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::string& emailOrUniqueId) {
-    return Promise<void>::async([emailOrUniqueId] { return notAvailableYet<void>("revokeAccess"); });
-}
-
 } // namespace marbletoft::rurur_evidur_ovazoz

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,12 @@ const std::vector<MethodCall> kUnguarded = {
     {"signOut", {}},
     {"revokeAccess", {text("ada@example.com")}},
 };
+
+/// The promise methods that still reject with "<method>() is not available yet.".
+bool notBuiltYet(const std::string& method) {
+    static const std::set<std::string> methods = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes"};
+    return methods.contains(method);
+}
 
 /// A fresh sign-in SDK and an application bundle without "GoogleService-Info".
 class SignInObject : public testing::Test {
@@ -96,18 +103,12 @@ TEST_F(SignInObject, ASecondObjectStartsUnconfiguredWhileTheFirstPassesItsGuard)
 
 TEST_F(SignInObject, EveryPromiseMethodNotBuiltYetRejectsWithItsOwnMessage) {
     const JsValue object = create(kName);
-    // Before configure only the unguarded ones can be called; an empty web identifier opens the guard.
-    for (const auto& [method, arguments] : kUnguarded) {
+    // An empty web identifier opens the guard.
+    call(object, "configure", {paramsWith("", "ios")});
+    for (const auto& [method, arguments] : kGuarded) {
+        if (!notBuiltYet(method)) continue;
         const auto promise = settled(call(object, method, arguments));
         EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
-    }
-    call(object, "configure", {paramsWith("", "ios")});
-    for (const auto* calls : {&kGuarded, &kUnguarded}) {
-        for (const auto& [method, arguments] : *calls) {
-            const auto promise = settled(call(object, method, arguments));
-            EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")")
-                << method;
-        }
     }
 }
 
@@ -220,8 +221,7 @@ TEST_F(SignInObject, TasksOfGuardedMethodsKeepTheObjectAliveAndTheOthersDoNot) {
         EXPECT_EQ(promise->state(), PromiseState::Pending) << method;
         EXPECT_EQ(!native.expired(), taskHoldsObject) << method;
 
-        EXPECT_EQ(settled(promiseValue)->rejectionMessage(),
-                  "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
+        EXPECT_TRUE(settled(promiseValue)->isSettled()) << method;
         harness::pumpUntil([&] { return native.expired(); }, method + "'s object to go once its task has ended");
     }
 }
