@@ -20,11 +20,6 @@ Task<Result> notAvailableYet(std::string method) {
 
 } // namespace
 
-std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::signIn() {
-    requireConfigured();
-    return Promise<OneTapResponse>::async([self = holdSelf()] { return notAvailableYet<OneTapResponse>("signIn"); });
-}
-
 std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::createAccount() {
     requireConfigured();
     return Promise<OneTapResponse>::async(

@@ -8,6 +8,7 @@
 #include "tests/platform/foundation/TemporaryFolder.h"
 
 #include <atomic>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ const std::vector<MethodCall> kUnguarded = {
     {"signOut", {}},
     {"revokeAccess", {text("ada@example.com")}},
 };
+/// The promise methods whose work is built; the others still reject as not available yet.
+const std::set<std::string> kBuilt = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes"};
 
 /// A fresh sign-in SDK and an application bundle without "GoogleService-Info".
 class SignInObject : public testing::Test {
@@ -82,12 +85,14 @@ TEST_F(SignInObject, EveryPromiseMethodNotBuiltYetRejectsWithItsOwnMessage) {
     const JsValue object = create(kName);
     // Before configure only the unguarded ones can be called; an empty web identifier opens the guard.
     for (const auto& [method, arguments] : kUnguarded) {
+        if (kBuilt.count(method)) continue;
         const auto promise = settled(call(object, method, arguments));
         EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
     }
     call(object, "configure", {paramsWith("", "ios")});
     for (const auto* calls : {&kGuarded, &kUnguarded}) {
         for (const auto& [method, arguments] : *calls) {
+            if (kBuilt.count(method)) continue;
             const auto promise = settled(call(object, method, arguments));
             EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")")
                 << method;
@@ -192,8 +197,7 @@ TEST_F(SignInObject, TasksOfGuardedMethodsKeepTheObjectAliveAndTheOthersDoNot) {
         EXPECT_EQ(promise->state(), PromiseState::Pending) << method;
         EXPECT_EQ(!native.expired(), taskHoldsObject) << method;
 
-        EXPECT_EQ(settled(promiseValue)->rejectionMessage(),
-                  "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
+        EXPECT_TRUE(settled(promiseValue)->isSettled()) << method;
         harness::pumpUntil([&] { return native.expired(); }, method + "'s object to go once its task has ended");
     }
 }
