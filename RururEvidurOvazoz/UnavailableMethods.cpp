@@ -20,18 +20,6 @@ Task<Result> notAvailableYet(std::string method) {
 
 } // namespace
 
-std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::createAccount() {
-    requireConfigured();
-    return Promise<OneTapResponse>::async(
-        [self = holdSelf()] { return notAvailableYet<OneTapResponse>("createAccount"); });
-}
-
-std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::presentExplicitSignIn() {
-    requireConfigured();
-    return Promise<OneTapResponse>::async(
-        [self = holdSelf()] { return notAvailableYet<OneTapResponse>("presentExplicitSignIn"); });
-}
-
 std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::requestScopes(
     const std::vector<std::string>& scopes) {
     requireConfigured();
