@@ -20,13 +20,6 @@ Task<Result> notAvailableYet(std::string method) {
 
 } // namespace
 
-std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::requestScopes(
-    const std::vector<std::string>& scopes) {
-    requireConfigured();
-    return Promise<OneTapAuthorizationResult>::async(
-        [self = holdSelf(), scopes] { return notAvailableYet<OneTapAuthorizationResult>("requestScopes"); });
-}
-
 std::shared_ptr<Promise<GetTokensResponse>> HybridRururEvidurOvazoz::getTokens() {
     requireConfigured();
     return Promise<GetTokensResponse>::async(

@@ -22,11 +22,7 @@ const std::vector<Method> kMethods = {
     {"presentExplicitSignIn", [](HybridRururEvidurOvazoz& object) { return object.presentExplicitSignIn(); }},
 };
 
-class InteractiveSignIn : public SignInFlows {
-protected:
-    User ada = userNamed("ada");
-    User grace = userNamed("grace");
-};
+using InteractiveSignIn = SignInFlows;
 
 TEST_F(InteractiveSignIn, WalksItsCompletionRowsInOrder) {
     struct Case {
@@ -57,10 +53,8 @@ TEST_F(InteractiveSignIn, WalksItsCompletionRowsInOrder) {
     for (const auto& method : kMethods) {
         for (const auto& c : cases) {
             const std::string name = method.name + ", " + c.name;
-            sdk.resetForTesting();
-            platform::uikit::Application::shared().disconnectAllScenesForTesting();
+            restart();
             const auto top = showWindow();
-            configure();
             sdk.setCurrentUserForTesting(c.current);
 
             const Watched watched = start(method.start);
@@ -94,29 +88,14 @@ TEST_F(InteractiveSignIn, CarriesTheConfiguredScopesAndNonceOrAFreshNonceAndNoHi
          Scopes{"b", "a", "b"}, "configured-nonce"},
     };
     for (const auto& c : cases) {
-        sdk.resetForTesting();
-        platform::uikit::Application::shared().disconnectAllScenesForTesting();
+        restart(c.options);
         showWindow();
-        configure(c.options);
         sdk.setCurrentUserForTesting(ada);
         script.answer(Operation::SignIn, {});
         script.answer(Operation::SignIn, {});
         for (const auto& method : kMethods) start(method.start).settle(c.name);
 
-        const auto calls = script.callsOf(Operation::SignIn);
-        ASSERT_EQ(calls.size(), 2u) << c.name;
-        for (const auto& call : calls) {
-            EXPECT_FALSE(call.loginHint) << c.name << ": a hint was given";
-            EXPECT_TRUE(call.scopes == c.scopes) << c.name << ": scopes";
-            if (c.nonce) {
-                EXPECT_TRUE(call.nonce == c.nonce) << c.name << ": the configured nonce";
-            } else {
-                EXPECT_TRUE(isGeneratedNonce(call.nonce)) << c.name << ": a generated nonce";
-            }
-        }
-        if (!c.nonce) {
-            EXPECT_TRUE(calls[0].nonce != calls[1].nonce) << c.name << ": a fresh nonce per request";
-        }
+        expectTwoSignInRequests(script.callsOf(Operation::SignIn), std::nullopt, c.scopes, c.nonce, c.name);
     }
 }
 

@@ -14,9 +14,6 @@ protected:
         SignInFlows::SetUp();
         configure();
     }
-
-    User ada = userNamed("ada");
-    User grace = userNamed("grace");
 };
 
 /// Which user a case means.
@@ -67,8 +64,7 @@ TEST_F(RestoreSignIn, WalksItsOutcomeRowsInOrder) {
     };
     const auto pick = [&](Who who) { return who == Who::Ada ? ada : who == Who::Grace ? grace : nullptr; };
     for (const auto& c : cases) {
-        sdk.resetForTesting();
-        configure();
+        restart();
         sdk.setCurrentUserForTesting(pick(c.current));
         sdk.setStoredSignInForTesting(pick(c.stored));
         if (c.restore) script.hold(Operation::RestorePreviousSignIn);

@@ -180,6 +180,14 @@ protected:
         return params;
     }
 
+    /// A fresh SDK and no scenes for the next case of a table, and the object configured anew.
+    void restart(const Options& options) {
+        sdk.resetForTesting();
+        platform::uikit::Application::shared().disconnectAllScenesForTesting();
+        configure(options);
+    }
+    void restart() { restart(Options{}); }
+
     /// Configures the object on the JavaScript thread.
     void configure() { configure(Options{}); }
     void configure(const Options& options) {
@@ -270,11 +278,33 @@ protected:
     platform::signin::OperationScript& script = platform::signin::OperationScript::shared();
     std::shared_ptr<HybridRururEvidurOvazoz> object = std::make_shared<HybridRururEvidurOvazoz>();
     const std::thread::id mainThread = std::this_thread::get_id();
+    const User ada = userNamed("ada");
+    const User grace = userNamed("grace");
 };
 
 /// A nonce that the object generated: 64 lowercase hexadecimal digits. Checked without printing it.
 inline bool isGeneratedNonce(const std::optional<std::string>& nonce) {
     return nonce && nonce->size() == 64 && nonce->find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// Two interactive sign-in calls: each with `hint` and `scopes`, and with `nonce` or, when none is
+/// expected, a generated nonce of its own.
+inline void expectTwoSignInRequests(const std::vector<platform::signin::Call>& calls,
+                                    const std::optional<std::string>& hint, const std::optional<Scopes>& scopes,
+                                    const std::optional<std::string>& nonce, const std::string& name) {
+    ASSERT_EQ(calls.size(), 2u) << name;
+    for (const auto& call : calls) {
+        EXPECT_TRUE(call.loginHint == hint) << name << ": hint";
+        EXPECT_TRUE(call.scopes == scopes) << name << ": scopes";
+        if (nonce) {
+            EXPECT_TRUE(call.nonce == nonce) << name << ": the configured nonce";
+        } else {
+            EXPECT_TRUE(isGeneratedNonce(call.nonce)) << name << ": a generated nonce";
+        }
+    }
+    if (!nonce) {
+        EXPECT_TRUE(calls[0].nonce != calls[1].nonce) << name << ": a fresh nonce per request";
+    }
 }
 
 } // namespace sign_in_flows
