@@ -68,6 +68,9 @@ TEST_F(InteractiveSignIn, WalksItsCompletionRowsInOrder) {
             expectSettlement(settlement, c.expected, name);
             EXPECT_TRUE(settlement.onMainThread) << name << ": goes on on the main actor after its wait";
             EXPECT_EQ(sdk.operationsForTesting(), (std::vector<std::string>{"setConfiguration", "signIn"})) << name;
+            const bool mapsTheCurrentUser = c.outcome.error && c.outcome.error->code() == -8;
+            EXPECT_EQ(sdk.currentUserReadsForTesting().onMainThread, mapsTheCurrentUser ? 1u : 0u)
+                << name << ": the current user is read only to map -8";
         }
     }
 }
