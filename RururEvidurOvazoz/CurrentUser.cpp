@@ -19,11 +19,8 @@ using NullableText = std::optional<Nullable<std::string>>;
 /// The profile image's edge length, in points, that the JavaScript side is given.
 constexpr unsigned kPhotoDimension = 320;
 
-/// A field that is always set: the text, or null.
-NullableText textOrNull(const std::optional<std::string>& text) {
-    if (text) return Nullable<std::string>(*text);
-    return Nullable<std::string>(nullptr);
-}
+/// Every field is set: a text, or null.
+constexpr auto textOrNull = &platform::bridge::orNull<std::string>;
 
 OneTapUser makeUser(const platform::signin::GoogleUser& user) {
     OneTapUser record{.id = user.userID().value_or(""),

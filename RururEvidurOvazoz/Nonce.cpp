@@ -1,4 +1,4 @@
-// A fresh nonce for a sign-in request that was configured without one.
+// The nonce of a sign-in request: the configured one, or a fresh one when none was configured.
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
@@ -19,6 +19,12 @@ std::string HybridRururEvidurOvazoz::generateNonce() {
         nonce += pair;
     }
     return nonce;
+}
+
+std::string HybridRururEvidurOvazoz::nonceForRequest(const std::optional<std::string>& configuredNonce) {
+    // An empty configured nonce counts as none: every request then carries a fresh one.
+    if (configuredNonce && !configuredNonce->empty()) return *configuredNonce;
+    return generateNonce();
 }
 
 } // namespace marbletoft::rurur_evidur_ovazoz

@@ -25,6 +25,13 @@ private:
     std::optional<T> value_;
 };
 
+/// A nullable field that is always set: the value, or null when there is none.
+template <typename T>
+std::optional<Nullable<T>> orNull(std::optional<T> value) {
+    if (value) return Nullable<T>(std::move(*value));
+    return Nullable<T>(nullptr);
+}
+
 /// The value of an optional, nullable field, or nullptr when it is absent or null.
 template <typename T>
 const T* valueOf(const std::optional<Nullable<T>>& field) {

@@ -44,6 +44,11 @@ void OperationScript::answer(Operation operation, Outcome outcome, CompletionThr
     scripted_[operation].push_back({std::move(outcome), thread});
 }
 
+void OperationScript::hold(Operation operation) {
+    std::lock_guard lock(mutex_);
+    scripted_[operation].push_back({std::nullopt, CompletionThread::MainQueue});
+}
+
 void OperationScript::release(std::size_t id, Outcome outcome, CompletionThread thread) {
     Deliver deliver;
     {
@@ -79,7 +84,7 @@ bool OperationScript::record(Call call) {
 }
 
 void OperationScript::run(Call call, Deliver deliver, std::optional<Outcome> unscripted) {
-    std::optional<Step> step;
+    Step step{std::move(unscripted), CompletionThread::MainQueue};
     {
         std::unique_lock lock(mutex_);
         if (!enter(call, lock)) return;
@@ -87,15 +92,14 @@ void OperationScript::run(Call call, Deliver deliver, std::optional<Outcome> uns
         if (!queued.empty()) {
             step = std::move(queued.front());
             queued.pop_front();
-        } else if (unscripted) {
-            step = Step{std::move(*unscripted), CompletionThread::MainQueue};
-        } else {
+        }
+        if (!step.outcome) {
             calls_.back().held = true;
             held_.emplace(call.id, std::move(deliver));
             return;
         }
     }
-    deliverOn(step->thread, std::move(deliver), std::move(step->outcome));
+    deliverOn(step.thread, std::move(deliver), std::move(*step.outcome));
 }
 
 void OperationScript::reset() {

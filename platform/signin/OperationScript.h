@@ -4,7 +4,8 @@
 // given. Every operation of the SDK, its users and their authorization states goes through the one
 // shared script: it records the call (what it was given, on which thread), then completes it with
 // the next outcome scripted for that operation or, when none is, holds the completion until a test
-// releases it (restore alone answers on its own instead: see SignIn.h). A completion comes exactly
+// releases it (restore alone answers on its own instead, unless a test holds its next call: see
+// SignIn.h and hold()). A completion comes exactly
 // once, on the thread chosen for it: the main queue (a later turn of the main thread) by default.
 // Operations whose completion the SDK promises on the main queue (interactive sign-in, add-scopes)
 // take no other choice; asking for one is reported as fatal and the main queue is used.
@@ -122,6 +123,9 @@ public:
     /// Scripts the outcome of the next call of `operation` that has none yet; outcomes are taken in
     /// the order scripted.
     void answer(Operation operation, Outcome outcome, CompletionThread thread = CompletionThread::MainQueue);
+    /// Makes the next call of `operation` that has no outcome yet wait for release(), also where the
+    /// SDK would answer on its own; taken in order with the scripted outcomes.
+    void hold(Operation operation);
     /// Completes the held call `id` with `outcome`. Releasing a call that is not held is reported
     /// as fatal and does nothing.
     void release(std::size_t id, Outcome outcome, CompletionThread thread = CompletionThread::MainQueue);
@@ -142,8 +146,9 @@ public:
     void reset();
 
 private:
+    /// A scripted outcome, or none for a call that is held.
     struct Step {
-        Outcome outcome;
+        std::optional<Outcome> outcome;
         CompletionThread thread;
     };
 

@@ -8,8 +8,9 @@
 //
 // What the operations complete with is scripted by tests through OperationScript (see there for
 // holding a completion and releasing it later, and for what each call records). Each completion
-// comes exactly once. Restore, when nothing is scripted for it, answers on its own on the main
-// queue: the stored sign-in, or an error with SignInErrorCode::HasNoStoredSignIn when there is none.
+// comes exactly once. Restore, when nothing is scripted or held for it, answers on its own on the
+// main queue: the stored sign-in, or an error with SignInErrorCode::HasNoStoredSignIn when there is
+// none.
 // A user handed back without an error by restore or interactive sign-in becomes the current user
 // and the stored sign-in when the completion is called.
 

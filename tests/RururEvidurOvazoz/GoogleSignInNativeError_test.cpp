@@ -19,8 +19,8 @@ TEST(GoogleSignInNativeError, EachCaseHasItsTextualFormAndDescriptionText) {
     const FormCase cases[] = {
         {"playServicesNotAvailable", GoogleSignInNativeError::playServicesNotAvailable("Missing."),
          "playServicesNotAvailable(\"Missing.\")", "Missing."},
-        {"oneTapStartFailed", GoogleSignInNativeError::oneTapStartFailed("signIn() is not available yet."),
-         "oneTapStartFailed(\"signIn() is not available yet.\")", "signIn() is not available yet."},
+        {"oneTapStartFailed", GoogleSignInNativeError::oneTapStartFailed("The operation couldn’t be completed."),
+         "oneTapStartFailed(\"The operation couldn’t be completed.\")", "The operation couldn’t be completed."},
         {"signInRequired", GoogleSignInNativeError::signInRequired("No user is signed in."),
          "signInRequired(\"No user is signed in.\")", "No user is signed in."},
         {"signInRequired with empty text", GoogleSignInNativeError::signInRequired(""), "signInRequired(\"\")", ""},

@@ -52,12 +52,6 @@ const std::vector<MethodCall> kUnguarded = {
     {"revokeAccess", {text("ada@example.com")}},
 };
 
-/// The promise methods that still reject with "<method>() is not available yet.".
-bool notBuiltYet(const std::string& method) {
-    static const std::set<std::string> methods = {"signIn", "createAccount", "presentExplicitSignIn", "requestScopes"};
-    return methods.contains(method);
-}
-
 /// A fresh sign-in SDK and an application bundle without "GoogleService-Info".
 class SignInObject : public testing::Test {
 protected:
@@ -98,17 +92,6 @@ TEST_F(SignInObject, ASecondObjectStartsUnconfiguredWhileTheFirstPassesItsGuard)
     for (const auto& [method, arguments] : kGuarded) {
         EXPECT_EQ(errorFrom(second, method, arguments), kName + "." + method + "(...): notConfigured") << method;
         EXPECT_EQ(errorFrom(first, method, arguments), "(no error)") << method;
-    }
-}
-
-TEST_F(SignInObject, EveryPromiseMethodNotBuiltYetRejectsWithItsOwnMessage) {
-    const JsValue object = create(kName);
-    // An empty web identifier opens the guard.
-    call(object, "configure", {paramsWith("", "ios")});
-    for (const auto& [method, arguments] : kGuarded) {
-        if (!notBuiltYet(method)) continue;
-        const auto promise = settled(call(object, method, arguments));
-        EXPECT_EQ(promise->rejectionMessage(), "oneTapStartFailed(\"" + method + "() is not available yet.\")") << method;
     }
 }
 

@@ -309,6 +309,28 @@ TEST_F(SignInOperations, UnscriptedCompletionsWaitAndAreReleasedInAnyOrderEachOn
     for (const Call& call : script.calls()) EXPECT_FALSE(call.held) << operationName(call.operation);
 }
 
+TEST_F(SignInOperations, AHeldRestoreWaitsForReleaseInTurnWithScriptedOutcomes) {
+    sdk.setStoredSignInForTesting(world.ada);
+    script.answer(Operation::RestorePreviousSignIn, {.user = world.grace});
+    script.hold(Operation::RestorePreviousSignIn);
+    Recorder scripted, held, onItsOwn;
+    restore(world, scripted);
+    restore(world, held);
+    restore(world, onItsOwn);
+    harness::pumpUntil([&] { return scripted.count() > 0 && onItsOwn.count() > 0; }, "the other two restores");
+    harness::drainMainRunLoop();
+    EXPECT_TRUE(scripted.received().user == world.grace);
+    EXPECT_TRUE(onItsOwn.received().user == world.ada) << "the call after the held one answers on its own";
+    EXPECT_EQ(held.count(), 0);
+
+    const Call call = script.callsOf(Operation::RestorePreviousSignIn)[1];
+    ASSERT_TRUE(call.held);
+    script.release(call.id, {.error = errorOf("d", -4, "nothing")}, CompletionThread::SDKThread);
+    harness::pumpUntil([&] { return held.count() > 0; }, "the held restore released");
+    EXPECT_EQ(held.received().errorCode, -4);
+    EXPECT_FALSE(held.received().onMainThread);
+}
+
 TEST_F(SignInOperations, AResetCompletesHeldCompletionsWithAnErrorAndForgetsScriptedOutcomes) {
     Recorder held;
     interactiveSignIn(world, held);

@@ -1,0 +1,64 @@
+// "createAccount" and "presentExplicitSignIn": the SDK's interactive sign-in over the top-most view
+// controller, with the configured scopes and nonce, its outcome mapped as the quiet sign-in maps
+// its errors.
+
+#include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
+
+#include "RururEvidurOvazoz/GoogleSignInNativeError.h"
+#include "platform/concurrency/Executor.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/signin/SignIn.h"
+
+namespace marbletoft::rurur_evidur_ovazoz {
+
+using generated::OneTapResponse;
+using platform::bridge::Promise;
+
+using generated::OneTapResponseType;
+using platform::concurrency::CheckedContinuation;
+using platform::concurrency::Task;
+using platform::foundation::NSError;
+using platform::signin::SignIn;
+using platform::signin::SignInResult;
+
+std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::createAccount() {
+    requireConfigured();
+    return Promise<OneTapResponse>::async([self = holdSelf()] { return self->interactiveSignIn(); });
+}
+
+std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::presentExplicitSignIn() {
+    requireConfigured();
+    return Promise<OneTapResponse>::async([self = holdSelf()] { return self->interactiveSignIn(); });
+}
+
+Task<OneTapResponse> HybridRururEvidurOvazoz::interactiveSignIn() {
+    co_await platform::concurrency::onMainActor();
+    auto presenting = findPresentingViewController();
+    if (!presenting) throw GoogleSignInNativeError::noActivity();
+
+    const StoredConfiguration stored = storedConfiguration();
+    // No scopes configured means no list at all: the SDK is not handed an empty one.
+    std::optional<std::vector<std::string>> additionalScopes;
+    if (!stored.configuredScopes.empty()) additionalScopes = stored.configuredScopes;
+    std::string nonce = nonceForRequest(stored.configuredNonce);
+
+    co_return co_await platform::concurrency::withCheckedContinuation<OneTapResponse>(
+        "interactiveSignIn()", [&](CheckedContinuation<OneTapResponse> continuation) {
+            platform::dispatch::MainQueue::async([presenting, additionalScopes, nonce, continuation] {
+                SignIn::sharedInstance().signIn(
+                    presenting, std::nullopt, additionalScopes, nonce,
+                    [continuation](std::shared_ptr<const SignInResult> result, std::optional<NSError> error) {
+                        // An error decides, even when a result comes with it.
+                        if (error)
+                            resumeWithSignInError(continuation, *error);
+                        else if (result && result->user())
+                            std::move(continuation).resume(makeSuccessResponse(*result->user(), result->serverAuthCode()));
+                        else
+                            std::move(continuation)
+                                .resume(OneTapResponse{.type = OneTapResponseType::cancelled, .data = std::nullopt});
+                    });
+            });
+        });
+}
+
+} // namespace marbletoft::rurur_evidur_ovazoz
