@@ -247,15 +247,21 @@ protected:
             script.hold(operation);
             script.hold(operation);
         }
-        const Watched firstCall = start(method);
-        const Watched secondCall = start(method);
+        const Watched one = start(method);
+        const Watched other = start(method);
         const auto calls = heldCalls(operation, 2, name);
         ASSERT_EQ(calls.size(), 2u) << name;
+        // The two tasks reach the SDK in either order, so which promise the later call settles is
+        // known only once it has settled.
         script.release(calls[1].id, second);
-        expectSettlement(secondCall.settle(name), secondExpected, name + ": the second call");
-        EXPECT_FALSE(firstCall.isSettled()) << name;
+        harness::pumpUntil([&] { return one.isSettled() || other.isSettled(); }, name + ": a promise to settle");
+        const bool oneFirst = one.isSettled();
+        const Watched& settledFirst = oneFirst ? one : other;
+        const Watched& stillPending = oneFirst ? other : one;
+        expectSettlement(settledFirst.settle(name), secondExpected, name + ": the later SDK call");
+        EXPECT_FALSE(stillPending.isSettled()) << name;
         script.release(calls[0].id, first);
-        expectSettlement(firstCall.settle(name), firstExpected, name + ": the first call");
+        expectSettlement(stillPending.settle(name), firstExpected, name + ": the earlier SDK call");
         EXPECT_EQ(script.callsOf(operation).size(), 2u) << name;
     }
 

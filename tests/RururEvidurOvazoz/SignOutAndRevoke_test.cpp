@@ -202,14 +202,18 @@ TEST_F(SignOutAndRevoke, AfterEitherNobodyIsSignedInAndTheConfigurationStays) {
 TEST_F(SignOutAndRevoke, TwoRevokesInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
     sdk.setCurrentUserForTesting(userNamed("ada"));
     const JsValue object = create(kSignInObjectName);
-    const auto first = JsPromise::from(call(object, "revokeAccess", {JsValue::string("ada-id")}));
-    const auto second = JsPromise::from(call(object, "revokeAccess", {JsValue::string("ada@example.com")}));
-    ASSERT_TRUE(first && second);
+    const auto one = JsPromise::from(call(object, "revokeAccess", {JsValue::string("ada-id")}));
+    const auto other = JsPromise::from(call(object, "revokeAccess", {JsValue::string("ada@example.com")}));
+    ASSERT_TRUE(one && other);
     harness::pumpUntil([&] { return script.callsOf(Operation::Disconnect).size() == 2; }, "both disconnects held");
     const auto calls = script.callsOf(Operation::Disconnect);
 
+    // The two tasks reach the SDK in either order: the promise that the later disconnect settles is
+    // known once it has settled.
     script.release(calls[1].id, {.error = errorOf("org.example.other", -4, "Offline.")}, CompletionThread::SDKThread);
-    harness::pumpUntil([&] { return second->isSettled(); }, "the second revoke settled");
+    harness::pumpUntil([&] { return one->isSettled() || other->isSettled(); }, "a revoke settled");
+    const auto second = one->isSettled() ? one : other;
+    const auto first = one->isSettled() ? other : one;
     EXPECT_EQ(second->rejectionMessage(),
               "Error Domain=org.example.other Code=-4 \"Offline.\" UserInfo={NSLocalizedDescription=Offline.}");
     EXPECT_EQ(first->state(), PromiseState::Pending);

@@ -155,9 +155,9 @@ TEST_F(Tokens, TwoCallsInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
             takesTokenSessionRoute(kind) ? Operation::PerformActionWithFreshTokens : Operation::RefreshTokensIfNeeded;
         sdk.setCurrentUserForTesting(userNamed("ada", kind));
         const JsValue object = configuredObject();
-        const auto first = JsPromise::from(call(object, "getTokens"));
-        const auto second = JsPromise::from(call(object, "getTokens"));
-        ASSERT_TRUE(first && second) << route;
+        const auto one = JsPromise::from(call(object, "getTokens"));
+        const auto other = JsPromise::from(call(object, "getTokens"));
+        ASSERT_TRUE(one && other) << route;
         harness::pumpUntil([&] { return script.callsOf(operation).size() == 2; }, route + ": both calls held");
         const auto calls = script.callsOf(operation);
 
@@ -167,8 +167,12 @@ TEST_F(Tokens, TwoCallsInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
             return Outcome{.accessToken = "access-token-" + name, .idToken = "id-token-" + name};
         };
 
+        // The two tasks reach the SDK in either order: the promise that the later SDK call settles
+        // is known once it has settled.
         script.release(calls[1].id, outcomeFor("second"), CompletionThread::SDKThread);
-        harness::pumpUntil([&] { return second->isSettled(); }, route + ": the second call settled");
+        harness::pumpUntil([&] { return one->isSettled() || other->isSettled(); }, route + ": a call settled");
+        const auto second = one->isSettled() ? one : other;
+        const auto first = one->isSettled() ? other : one;
         EXPECT_EQ(first->state(), PromiseState::Pending) << route;
         expectTokens(second, "id-token-second", "access-token-second", route + ": second");
 

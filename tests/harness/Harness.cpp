@@ -11,7 +11,9 @@ bool pumpUntil(const std::function<bool()>& done, const std::string& what) {
 void drainMainRunLoop() { platform::dispatch::MainRunLoop::shared().drain(); }
 
 void settleJavaScriptThread() {
-    onJavaScriptThread([] {});
+    // The JavaScript thread lets go of each block before it starts the next, so once this empty
+    // block has run, every block before it is gone.
+    await(platform::host::JavaScriptThread::shared().call([] {}), "the JavaScript thread to settle");
 }
 
 } // namespace harness

@@ -31,10 +31,25 @@ T await(std::future<T> future, const std::string& what = "a result") {
     return future.get();
 }
 
+/// Waits until every block posted to the JavaScript thread before this call has run and been let go.
+void settleJavaScriptThread();
+
+/// Answers the result of a call on the JavaScript thread once the block that made it has been let
+/// go. That block shares the result with `result`; settling first leaves this thread the last owner,
+/// so an exception the result carries is freed here, in an order ThreadSanitizer can see (the
+/// exception's own reference count lives in the uninstrumented C++ runtime).
+template <typename T>
+T resultFromJavaScriptThread(std::future<T> result) {
+    pumpUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+              "a call on the JavaScript thread");
+    settleJavaScriptThread();
+    return result.get();
+}
+
 /// Runs `work` on the JavaScript thread while the main thread keeps turning, and answers its result.
 template <typename Work>
 auto onJavaScriptThread(Work work) {
-    return await(platform::host::JavaScriptThread::shared().call(std::move(work)), "a call on the JavaScript thread");
+    return resultFromJavaScriptThread(platform::host::JavaScriptThread::shared().call(std::move(work)));
 }
 
 /// Runs `work` on the JavaScript thread while the main thread waits without turning, and answers
@@ -45,7 +60,7 @@ auto onJavaScriptThreadWhileMainThreadWaits(Work work) {
     auto result = platform::host::JavaScriptThread::shared().call(std::move(work));
     if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
         ADD_FAILURE() << "the call on the JavaScript thread waited for the main thread";
-    return await(std::move(result), "a call on the JavaScript thread");
+    return resultFromJavaScriptThread(std::move(result));
 }
 
 /// Runs `work` on a thread of its own while the main thread keeps turning, and answers its result
@@ -60,8 +75,5 @@ auto onAnotherThread(Work work) {
     thread.join();
     return result.get();
 }
-
-/// Waits until every block posted to the JavaScript thread before this call has run.
-void settleJavaScriptThread();
 
 } // namespace harness
