@@ -12,10 +12,23 @@ using platform::speech::SpeechRecognizer;
 
 namespace {
 
+/// The identifier's language with its likely script and region filled in.
+Locale::Language maximised(std::string_view identifier) {
+    return Locale::Language(Locale::Language(identifier).maximalIdentifier());
+}
+
+/// Whether a maximised supported locale has the request's language code and script; the request
+/// has a language code, so a locale without one never matches. The script is compared first: it
+/// is the cheaper of the two to read, and it alone sets most other languages apart, so their
+/// language code is never read.
+bool hasLanguageAndScript(const Locale::Language& supported, const SpeechOnDeviceModule::LanguageAndScript& requested) {
+    return supported.script() == requested.script && supported.languageCode() == requested.languageCode;
+}
+
 /// The language code joined to the region that its language (and script) most likely has.
 std::optional<std::string> likelyRegionIdentifier(const SpeechOnDeviceModule::LanguageAndScript& request) {
     const std::string base = request.script ? *request.languageCode + "-" + *request.script : *request.languageCode;
-    const std::optional<std::string> region = Locale::Language(Locale::Language(base).maximalIdentifier()).region();
+    const std::optional<std::string> region = maximised(base).region();
     if (!region) {
         return std::nullopt;
     }
@@ -38,7 +51,7 @@ platform::modules::ModuleDefinition SpeechOnDeviceModule::definition() {
 }
 
 SpeechOnDeviceModule::LanguageAndScript SpeechOnDeviceModule::languageAndScript(std::string_view identifier) {
-    const Locale::Language maximal(Locale::Language(identifier).maximalIdentifier());
+    const Locale::Language maximal = maximised(identifier);
     return {maximal.languageCode(), maximal.script()};
 }
 
@@ -59,8 +72,7 @@ std::vector<std::string> SpeechOnDeviceModule::candidateLocales(std::string_view
 
     std::vector<std::string> matching;
     for (std::string& identifier : supportedLocaleIdentifiers(SpeechRecognizer::supportedLocales())) {
-        const LanguageAndScript supported = languageAndScript(identifier);
-        if (supported.languageCode && supported == requested) {
+        if (hasLanguageAndScript(maximised(identifier), requested)) {
             matching.push_back(std::move(identifier));
         }
     }

@@ -3,6 +3,7 @@
 // supported locale, one for the request and one for its language and script.
 
 #include "SpeechOnDevice/SpeechOnDeviceModule.h"
+#include "bench/support/Floor.h"
 #include "platform/speech/SpeechConfiguration.h"
 
 #include <benchmark/benchmark.h>
@@ -83,5 +84,6 @@ void unavoidableMaximisations(benchmark::State& state) {
 
 BENCHMARK(onDeviceLanguage)->DenseRange(0, 2);
 BENCHMARK(unavoidableMaximisations)->DenseRange(0, 2);
+const bench::Floor onDeviceLanguageFloor("onDeviceLanguage", "unavoidableMaximisations");
 
 } // namespace
