@@ -181,10 +181,10 @@ public:
 };
 
 /// Keys and texts the bindings look for, so that records and enumerations are met often.
-constexpr std::array<std::string_view, 21> kKnownTexts = {
+constexpr std::array<std::string_view, 24> kKnownTexts = {
     "webClientId", "iosClientId", "offlineAccess", "hostedDomain", "nonce", "scopes", "autoSelectOnSignIn",
     "colorScheme", "size", "disabled", "contentAlignment", "onPress", "hybridRef", "f", "autoDetect",
-    "light", "dark", "wide", "icon", "leading", "Dark",
+    "light", "dark", "standard", "wide", "icon", "center", "leading", "trailing", "Dark",
 };
 
 constexpr int kMaximumDepth = 8;
