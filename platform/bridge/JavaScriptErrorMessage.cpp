@@ -1,6 +1,7 @@
 #include "platform/bridge/JavaScriptErrorMessage.h"
 
 #include "platform/foundation/Error.h"
+#include "platform/host/JsError.h"
 
 namespace platform::bridge {
 
@@ -8,6 +9,8 @@ std::string javaScriptErrorMessage(std::exception_ptr error) {
     if (!error) return "unknown error";
     try {
         std::rethrow_exception(error);
+    } catch (const host::JsError& javaScriptError) {
+        return javaScriptError.message();
     } catch (const foundation::Error& foundationError) {
         return foundationError.description();
     } catch (const std::exception& exception) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The message of the JavaScript error that a native exception becomes: a platform::foundation::Error
-// gives its description(), any other std::exception its what(), anything else a fixed text.
+// The message of the JavaScript error that a native exception becomes: a host::JsError gives its
+// whole message(), a platform::foundation::Error its description(), any other std::exception its
+// what(), anything else a fixed text.
 
 #include <exception>
 #include <string>

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -157,10 +158,16 @@ std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::pa
     if (file.descriptor() < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    // Read one byte past the limit, so that an oversized file is refused without reading all of it.
-    std::string bytes(maximumSize + 1, '\0');
+    // Read at most one byte past the limit, so that an oversized file is refused without reading all
+    // of it. The buffer starts at the file's size, not the limit, and grows only if the file does.
+    constexpr std::size_t readLimit = maximumSize + 1;
+    std::string bytes(std::min(static_cast<std::size_t>(status.st_size) + 1, readLimit), '\0');
     std::size_t length = 0;
-    while (length < bytes.size()) {
+    for (;;) {
+        if (length == bytes.size()) {
+            if (bytes.size() == readLimit) break;
+            bytes.resize(std::min(bytes.size() * 2, readLimit));
+        }
         const ssize_t count = ::read(file.descriptor(), bytes.data() + length, bytes.size() - length);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return std::nullopt;

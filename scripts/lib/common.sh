@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: the Debian packages the build needs, and the build itself.
+# Shared by scripts/run, scripts/test and scripts/fuzz: the Debian packages the build needs, and the build itself.
 
 MARBLETOFT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 MARBLETOFT_PACKAGES=(
@@ -24,7 +24,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures (once) and builds one preset: plain, asan, tsan or clang. Extra arguments go to the build.
+# Configures (once) and builds one preset: plain, asan, tsan, clang or fuzz. Extra arguments go to the build.
 build_preset() {
   local preset="$1"
   shift

@@ -177,6 +177,7 @@ TEST(RecordConversion, RecordsSentToJavaScriptSetEveryFieldInDeclaredOrder) {
 }
 
 TEST(EnumerationConversion, CrossesAsItsStringsAndRefusesOthers) {
+    using namespace std::string_literals;
     const std::pair<OneTapResponseType, const char*> strings[] = {
         {OneTapResponseType::success, "success"},
         {OneTapResponseType::noSavedCredentialFound, "noSavedCredentialFound"},
@@ -190,6 +191,8 @@ TEST(EnumerationConversion, CrossesAsItsStringsAndRefusesOthers) {
     const std::pair<JsValue, std::string> refused[] = {
         // Compared byte for byte.
         {JsValue::string("Success"), "Cannot convert \"Success\" to enum OneTapResponseType - invalid value!"},
+        // A text may hold NUL characters; the message keeps what follows them.
+        {JsValue::string("succ\0ess"s), "Cannot convert \"succ\0ess\" to enum OneTapResponseType - invalid value!"s},
         {JsValue::number(0), "type must be a string, got number"},
     };
     for (const auto& [value, message] : refused) {

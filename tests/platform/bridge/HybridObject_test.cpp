@@ -109,6 +109,7 @@ TEST_F(SignInBridge, ArgumentsOfTheWrongShapeAreRefusedBeforeTheObjectIsReached)
 }
 
 TEST_F(SignInBridge, ASynchronousThrowCarriesThePrefixAndARejectionTheMessageAlone) {
+    using namespace std::string_literals;
     struct Case {
         const char* name;
         std::exception_ptr failure;
@@ -122,6 +123,9 @@ TEST_F(SignInBridge, ASynchronousThrowCarriesThePrefixAndARejectionTheMessageAlo
          "oneTapStartFailed(\"The token doesn\\'t match.\")"},
         {"another exception: its what()", std::make_exception_ptr(std::runtime_error("plain failure")),
          "RururEvidurOvazoz.configure(...): plain failure", "plain failure"},
+        {"a JavaScript error: its whole message, past a NUL character",
+         std::make_exception_ptr(platform::host::JsError("before\0after"s)),
+         "RururEvidurOvazoz.configure(...): before\0after"s, "before\0after"s},
         {"not an exception at all", std::make_exception_ptr(42), "RururEvidurOvazoz.configure(...): unknown error",
          "unknown error"},
     };

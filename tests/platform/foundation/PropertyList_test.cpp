@@ -247,11 +247,14 @@ TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
     const auto xml = folder.write("GoogleService-Info.plist", everyKind);
     const auto binaryFile = folder.write("binary.plist", binaryOf(everyKind));
     const auto oversized = folder.write("big.plist", std::string(PropertyList::maximumSize + 1, ' ') + everyKind);
+    const std::string padded = everyKind + std::string(PropertyList::maximumSize - everyKind.size(), ' ');
+    const auto atTheLimit = folder.write("limit.plist", padded);
 
     EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(xml), everyKindValues);
     EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(binaryFile), everyKindValues);
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(folder.path() / "missing.plist"));
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(folder.path())) << "a folder";
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(oversized));
+    EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(atTheLimit), everyKindValues) << "a file of the maximum size";
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile("/dev/zero")) << "an endless file";
 }
