@@ -40,7 +40,8 @@ void MacCommandsModule::startObservingCommands(const std::weak_ptr<MacCommandsMo
     if (!module || module->observer) return;
     module->observer = NotificationCenter::defaultCenter().addObserverForName(
         menuCommandNotification, nullptr, platform::foundation::OperationQueue::mainQueue(),
-        [weakModule = std::weak_ptr<MacCommandsModule>(module)](const platform::foundation::Notification& notification) {
+        [weakModule =
+             std::weak_ptr<MacCommandsModule>(module)](const platform::foundation::Notification& notification) {
             handleCommandNotification(notification, weakModule);
         });
 }

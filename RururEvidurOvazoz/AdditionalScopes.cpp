@@ -35,15 +35,15 @@ OneTapAuthorizationResult authorization(const std::shared_ptr<const platform::si
 
 } // namespace
 
-std::shared_ptr<Promise<OneTapAuthorizationResult>> HybridRururEvidurOvazoz::requestScopes(
-    const std::vector<std::string>& scopes) {
+std::shared_ptr<Promise<OneTapAuthorizationResult>>
+HybridRururEvidurOvazoz::requestScopes(const std::vector<std::string>& scopes) {
     requireConfigured();
     return Promise<OneTapAuthorizationResult>::async(
         [self = holdSelf(), scopes] { return self->requestAdditionalScopes(scopes); });
 }
 
-platform::concurrency::Task<OneTapAuthorizationResult> HybridRururEvidurOvazoz::requestAdditionalScopes(
-    std::vector<std::string> scopes) {
+platform::concurrency::Task<OneTapAuthorizationResult>
+HybridRururEvidurOvazoz::requestAdditionalScopes(std::vector<std::string> scopes) {
     co_await platform::concurrency::onMainActor();
     auto presenting = findPresentingViewController();
     if (!presenting) throw GoogleSignInNativeError::noActivity();
@@ -66,7 +66,8 @@ platform::concurrency::Task<OneTapAuthorizationResult> HybridRururEvidurOvazoz::
         });
 }
 
-platform::concurrency::Task<OneTapAuthorizationResult> HybridRururEvidurOvazoz::requestAdditionalScopesWithOfflineAccess(
+platform::concurrency::Task<OneTapAuthorizationResult>
+HybridRururEvidurOvazoz::requestAdditionalScopesWithOfflineAccess(
     std::vector<std::string> scopes, std::shared_ptr<platform::uikit::ViewController> presenting) {
     co_await platform::concurrency::onMainActor();
     std::optional<std::string> loginHint;

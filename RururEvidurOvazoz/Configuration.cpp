@@ -59,7 +59,8 @@ void HybridRururEvidurOvazoz::configure(const OneTapConfigureParams& params) {
 
     const platform::signin::Configuration configuration(*clientId, *webClientId, givenValue(params.hostedDomain),
                                                         std::nullopt);
-    platform::dispatch::runOnMainThreadAndWait([&] { platform::signin::SignIn::sharedInstance().setConfiguration(configuration); });
+    platform::dispatch::runOnMainThreadAndWait(
+        [&] { platform::signin::SignIn::sharedInstance().setConfiguration(configuration); });
 
     updateStoredConfiguration([](StoredConfiguration& stored) { stored.configured = true; });
 }

@@ -49,7 +49,7 @@ Nullable<OneTapSuccessData> HybridRururEvidurOvazoz::getCurrentUser() {
 }
 
 OneTapSuccessData HybridRururEvidurOvazoz::makeSuccessData(const platform::signin::GoogleUser& user,
-                                                            std::optional<std::string> serverAuthCode) {
+                                                           std::optional<std::string> serverAuthCode) {
     return OneTapSuccessData{
         .user = makeUser(user),
         .scopes = user.grantedScopes().value_or(std::vector<std::string>{}),
@@ -59,7 +59,7 @@ OneTapSuccessData HybridRururEvidurOvazoz::makeSuccessData(const platform::signi
 }
 
 OneTapResponse HybridRururEvidurOvazoz::makeSuccessResponse(const platform::signin::GoogleUser& user,
-                                                             std::optional<std::string> serverAuthCode) {
+                                                            std::optional<std::string> serverAuthCode) {
     return OneTapResponse{.type = OneTapResponseType::success,
                           .data = Nullable<OneTapSuccessData>(makeSuccessData(user, std::move(serverAuthCode)))};
 }

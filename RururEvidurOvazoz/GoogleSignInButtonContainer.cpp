@@ -10,8 +10,8 @@ namespace marbletoft::rurur_evidur_ovazoz {
 using platform::uikit::LayoutConstraint;
 
 GoogleSignInButtonContainer::GoogleSignInButtonContainer(PassKey, platform::uikit::Rect frame)
-    : View(frame), signInButton_(std::make_shared<platform::signin::SignInButton>()), onPress_([] {}),
-      buttonStyle_(0), contentAlignment_(GoogleSignInButtonContentAlignment::center) {}
+    : View(frame), signInButton_(std::make_shared<platform::signin::SignInButton>()), onPress_([] {}), buttonStyle_(0),
+      contentAlignment_(GoogleSignInButtonContentAlignment::center) {}
 
 GoogleSignInButtonContainer::GoogleSignInButtonContainer(const platform::uikit::Coder& coder)
     : View(coder), buttonStyle_(0), contentAlignment_(GoogleSignInButtonContentAlignment::center) {

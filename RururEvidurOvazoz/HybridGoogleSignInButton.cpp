@@ -11,9 +11,9 @@ using platform::signin::SignInButtonColorScheme;
 using platform::signin::SignInButtonStyle;
 
 HybridGoogleSignInButton::HybridGoogleSignInButton(PassKey)
-    : container_(GoogleSignInButtonContainer::init()), colorScheme_{GoogleSignInButtonColorScheme::light},
-      size_{GoogleSignInButtonNativeSize::standard}, contentAlignment_{GoogleSignInButtonContentAlignment::center},
-      disabled_{false}, onPress_{[] {}} {}
+    : container_(GoogleSignInButtonContainer::init()),
+      colorScheme_{GoogleSignInButtonColorScheme::light}, size_{GoogleSignInButtonNativeSize::standard},
+      contentAlignment_{GoogleSignInButtonContentAlignment::center}, disabled_{false}, onPress_{[] {}} {}
 
 std::shared_ptr<HybridGoogleSignInButton> HybridGoogleSignInButton::make() {
     auto button = std::make_shared<HybridGoogleSignInButton>(PassKey{});
@@ -29,7 +29,8 @@ std::shared_ptr<HybridGoogleSignInButton> HybridGoogleSignInButton::make() {
 
 HybridGoogleSignInButton::~HybridGoogleSignInButton() {
     // The JavaScript side may let go of the object last, on its own thread; the view goes on the main one.
-    if (!platform::dispatch::isMainThread()) platform::dispatch::MainQueue::async([container = std::move(container_)] {});
+    if (!platform::dispatch::isMainThread())
+        platform::dispatch::MainQueue::async([container = std::move(container_)] {});
 }
 
 template <class Value>

@@ -43,11 +43,13 @@ public:
     HybridRururEvidurOvazoz() = default;
 
     void configure(const generated::OneTapConfigureParams& params) override;
-    std::shared_ptr<platform::bridge::Promise<void>> checkPlayServices(std::optional<bool> showPlayServicesUpdateDialog) override;
+    std::shared_ptr<platform::bridge::Promise<void>>
+    checkPlayServices(std::optional<bool> showPlayServicesUpdateDialog) override;
     std::shared_ptr<platform::bridge::Promise<generated::OneTapResponse>> signIn() override;
     std::shared_ptr<platform::bridge::Promise<generated::OneTapResponse>> createAccount() override;
     std::shared_ptr<platform::bridge::Promise<generated::OneTapResponse>> presentExplicitSignIn() override;
-    std::shared_ptr<platform::bridge::Promise<generated::OneTapAuthorizationResult>> requestScopes(const std::vector<std::string>& scopes) override;
+    std::shared_ptr<platform::bridge::Promise<generated::OneTapAuthorizationResult>>
+    requestScopes(const std::vector<std::string>& scopes) override;
     platform::bridge::Nullable<generated::OneTapSuccessData> getCurrentUser() override;
     std::shared_ptr<platform::bridge::Promise<generated::GetTokensResponse>> getTokens() override;
     std::shared_ptr<platform::bridge::Promise<void>> clearCachedAccessToken(const std::string& accessToken) override;
@@ -88,8 +90,9 @@ private:
     static std::optional<generated::OneTapResponse> mapSignInError(const platform::foundation::NSError& error);
     /// Resumes a sign-in wait with the response mapSignInError gives for `error`, else with
     /// oneTapStartFailed carrying the error's description. Any thread.
-    static void resumeWithSignInError(platform::concurrency::CheckedContinuation<generated::OneTapResponse> continuation,
-                                      const platform::foundation::NSError& error);
+    static void
+    resumeWithSignInError(platform::concurrency::CheckedContinuation<generated::OneTapResponse> continuation,
+                          const platform::foundation::NSError& error);
     /// The SDK's interactive sign-in over the top-most controller, with the configured scopes and
     /// nonce read as it runs. Runs on the main actor.
     platform::concurrency::Task<generated::OneTapResponse> interactiveSignIn();
@@ -97,13 +100,16 @@ private:
     static std::string nonceForRequest(const std::optional<std::string>& configuredNonce);
     /// Further scopes for the signed-in user, through add-scopes or, with offline access configured,
     /// a new interactive sign-in. Run on the main actor.
-    platform::concurrency::Task<generated::OneTapAuthorizationResult> requestAdditionalScopes(std::vector<std::string> scopes);
-    platform::concurrency::Task<generated::OneTapAuthorizationResult> requestAdditionalScopesWithOfflineAccess(
-        std::vector<std::string> scopes, std::shared_ptr<platform::uikit::ViewController> presenting);
+    platform::concurrency::Task<generated::OneTapAuthorizationResult>
+    requestAdditionalScopes(std::vector<std::string> scopes);
+    platform::concurrency::Task<generated::OneTapAuthorizationResult>
+    requestAdditionalScopesWithOfflineAccess(std::vector<std::string> scopes,
+                                             std::shared_ptr<platform::uikit::ViewController> presenting);
     /// Resumes a scope request's wait with what the SDK's outcome stands for. On the main queue.
-    static void mapScopeResult(platform::concurrency::CheckedContinuation<generated::OneTapAuthorizationResult> continuation,
-                               std::shared_ptr<const platform::signin::SignInResult> result,
-                               std::optional<platform::foundation::NSError> error);
+    static void
+    mapScopeResult(platform::concurrency::CheckedContinuation<generated::OneTapAuthorizationResult> continuation,
+                   std::shared_ptr<const platform::signin::SignInResult> result,
+                   std::optional<platform::foundation::NSError> error);
 
     template <typename Change>
     void updateStoredConfiguration(Change change) {
@@ -118,16 +124,16 @@ private:
 
     /// The token-session test: the authorization state of `authorizer` when it is a token session
     /// (a subclass counts); none for an authorizer of another kind, or for none. Any thread.
-    static std::shared_ptr<platform::signin::AuthorizationState> tokenSessionState(
-        const std::shared_ptr<const platform::signin::Authorizer>& authorizer);
+    static std::shared_ptr<platform::signin::AuthorizationState>
+    tokenSessionState(const std::shared_ptr<const platform::signin::Authorizer>& authorizer);
     /// The token-session route of "getTokens": the state's fresh tokens, the access token tested
     /// first. Called on the main actor; goes on there after its wait.
-    static platform::concurrency::Task<generated::GetTokensResponse> fetchTokens(
-        std::shared_ptr<platform::signin::AuthorizationState> authState);
+    static platform::concurrency::Task<generated::GetTokensResponse>
+    fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState);
     /// The refresh route of "getTokens": the tokens of the user that refresh-if-needed hands back,
     /// the ID token tested first. Called on the main actor; goes on there after its wait.
-    static platform::concurrency::Task<generated::GetTokensResponse> fetchTokensViaRefreshIfNeeded(
-        std::shared_ptr<const platform::signin::GoogleUser> user);
+    static platform::concurrency::Task<generated::GetTokensResponse>
+    fetchTokensViaRefreshIfNeeded(std::shared_ptr<const platform::signin::GoogleUser> user);
     /// None when `emailOrUniqueId` names the SDK's current user; else the error to fail with. Main
     /// actor.
     static std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId);

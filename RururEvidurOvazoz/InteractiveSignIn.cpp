@@ -52,7 +52,8 @@ Task<OneTapResponse> HybridRururEvidurOvazoz::interactiveSignIn() {
                         if (error)
                             resumeWithSignInError(continuation, *error);
                         else if (result && result->user())
-                            std::move(continuation).resume(makeSuccessResponse(*result->user(), result->serverAuthCode()));
+                            std::move(continuation)
+                                .resume(makeSuccessResponse(*result->user(), result->serverAuthCode()));
                         else
                             std::move(continuation)
                                 .resume(OneTapResponse{.type = OneTapResponseType::cancelled, .data = std::nullopt});

@@ -72,7 +72,8 @@ void HybridRururEvidurOvazoz::resumeWithSignInError(CheckedContinuation<OneTapRe
     if (auto response = mapSignInError(error))
         std::move(continuation).resume(std::move(*response));
     else
-        std::move(continuation).resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(error.localizedDescription()));
+        std::move(continuation)
+            .resumeThrowing(GoogleSignInNativeError::oneTapStartFailed(error.localizedDescription()));
 }
 
 } // namespace marbletoft::rurur_evidur_ovazoz

@@ -40,10 +40,9 @@ std::optional<std::string> likelyRegionIdentifier(const SpeechOnDeviceModule::La
 platform::modules::ModuleDefinition SpeechOnDeviceModule::definition() {
     return {
         .name = "SpeechOnDevice",
-        .functions = {platform::modules::Function("onDeviceLanguage",
-                                                  [](const std::string& language) -> std::optional<std::string> {
-                                                      return onDeviceLanguage(language);
-                                                  })},
+        .functions = {platform::modules::Function(
+            "onDeviceLanguage",
+            [](const std::string& language) -> std::optional<std::string> { return onDeviceLanguage(language); })},
         .events = {},
         .onStartObserving = {},
         .onStopObserving = {},

@@ -36,7 +36,8 @@ public:
     static LanguageAndScript languageAndScript(std::string_view identifier);
 
     /// The locales' identifiers with every "_" replaced by "-", in the locales' order.
-    static std::vector<std::string> supportedLocaleIdentifiers(const std::vector<platform::foundation::Locale>& locales);
+    static std::vector<std::string>
+    supportedLocaleIdentifiers(const std::vector<platform::foundation::Locale>& locales);
 
     /// Every supported identifier with the request's language code and script, once each: first
     /// those among the request itself, the default recogniser's locale and the language's likely

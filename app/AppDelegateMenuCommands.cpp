@@ -83,7 +83,9 @@ void AppDelegate::buildMenuWithBuilder(platform::uikit::MenuBuilder& builder) {
         case Insertion::AtStartOfMenu:
             builder.insertChildMenuAtStartOfMenuForIdentifier(std::move(menu), addition.relativeTo);
             break;
-        case Insertion::AfterMenu: builder.insertSiblingMenuAfterMenuForIdentifier(std::move(menu), addition.relativeTo); break;
+        case Insertion::AfterMenu:
+            builder.insertSiblingMenuAfterMenuForIdentifier(std::move(menu), addition.relativeTo);
+            break;
         }
     }
 }

@@ -4,8 +4,8 @@
 
 namespace marbletoft::app {
 
-std::optional<platform::foundation::URL> ReactNativeDelegate::sourceURLForBridge(
-    const platform::host::HostBridge& bridge) const {
+std::optional<platform::foundation::URL>
+ReactNativeDelegate::sourceURLForBridge(const platform::host::HostBridge& bridge) const {
     if (bridge.bundleURL()) return bridge.bundleURL();
     return bundleURL();
 }

@@ -12,7 +12,8 @@ namespace marbletoft::app {
 
 class ReactNativeDelegate : public platform::modules::HostFactoryDelegate {
 public:
-    std::optional<platform::foundation::URL> sourceURLForBridge(const platform::host::HostBridge& bridge) const override;
+    std::optional<platform::foundation::URL>
+    sourceURLForBridge(const platform::host::HostBridge& bridge) const override;
     std::optional<platform::foundation::URL> bundleURL() const override;
 };
 

@@ -24,7 +24,8 @@ void SceneDelegate::sceneWillConnectToSession(const std::shared_ptr<platform::ui
         titlebar->setTitleVisibility(platform::uikit::TitlebarTitleVisibility::Hidden);
         titlebar->setToolbar(nullptr);
     }
-    if (const auto sizeRestrictions = windowScene->sizeRestrictions()) sizeRestrictions->setMinimumSize(minimumWindowSize);
+    if (const auto sizeRestrictions = windowScene->sizeRestrictions())
+        sizeRestrictions->setMinimumSize(minimumWindowSize);
 }
 
 } // namespace marbletoft::app

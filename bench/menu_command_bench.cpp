@@ -105,8 +105,9 @@ void notificationPostAndOneDelivery(benchmark::State& state) {
                                                     });
     for (auto _ : state) {
         const std::uint64_t before = deliveries.seen();
-        center.postNotificationName("MarbletoftMacCommandFloor", nullptr,
-                                    platform::foundation::Dictionary{{"name", platform::foundation::Value::text("new-chat")}});
+        center.postNotificationName(
+            "MarbletoftMacCommandFloor", nullptr,
+            platform::foundation::Dictionary{{"name", platform::foundation::Value::text("new-chat")}});
         deliveries.awaitPast(before);
     }
     center.removeObserver(observer);

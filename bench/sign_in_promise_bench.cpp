@@ -26,7 +26,8 @@ constexpr int callsPerBatch = 32;
 std::shared_ptr<HybridRururEvidurOvazoz> configuredObject() {
     auto object = std::make_shared<HybridRururEvidurOvazoz>();
     bench::onJavaScriptThread([&] {
-        object->configure({.webClientId = "web-client", .iosClientId = platform::bridge::Nullable<std::string>("ios-client")});
+        object->configure(
+            {.webClientId = "web-client", .iosClientId = platform::bridge::Nullable<std::string>("ios-client")});
     });
     return object;
 }

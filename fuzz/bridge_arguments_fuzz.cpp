@@ -159,7 +159,9 @@ public:
     void setContentAlignment(std::optional<generated::GoogleSignInButtonContentAlignment> value) override {
         record("contentAlignment", toJs(value));
     }
-    std::function<void()> getOnPress() override { return [] {}; }
+    std::function<void()> getOnPress() override {
+        return [] {};
+    }
     void setOnPress(std::function<void()> value) override {
         // A function converts back to a new function, so only whether one arrived is compared.
         record("onPress", value ? toJs(value) : JsValue::undefined());
@@ -182,9 +184,10 @@ public:
 
 /// Keys and texts the bindings look for, so that records and enumerations are met often.
 constexpr std::array<std::string_view, 24> kKnownTexts = {
-    "webClientId", "iosClientId", "offlineAccess", "hostedDomain", "nonce", "scopes", "autoSelectOnSignIn",
-    "colorScheme", "size", "disabled", "contentAlignment", "onPress", "hybridRef", "f", "autoDetect",
-    "light", "dark", "standard", "wide", "icon", "center", "leading", "trailing", "Dark",
+    "webClientId", "iosClientId", "offlineAccess", "hostedDomain",     "nonce",   "scopes",    "autoSelectOnSignIn",
+    "colorScheme", "size",        "disabled",      "contentAlignment", "onPress", "hybridRef", "f",
+    "autoDetect",  "light",       "dark",          "standard",         "wide",    "icon",      "center",
+    "leading",     "trailing",    "Dark",
 };
 
 constexpr int kMaximumDepth = 8;
@@ -352,7 +355,8 @@ bool isHonestEnumerationRefusal(std::string_view message, const Given& given) {
     for (const ButtonEnumeration& enumeration : kButtonEnumerations) {
         const std::string closing = "\" to enum " + std::string(enumeration.name) + " - invalid value!";
         if (message.size() < opening.size() + closing.size() || !message.ends_with(closing)) continue;
-        const std::string_view refused = message.substr(opening.size(), message.size() - opening.size() - closing.size());
+        const std::string_view refused =
+            message.substr(opening.size(), message.size() - opening.size() - closing.size());
         const std::optional<JsValue> value = given(enumeration.property);
         if (!value || value->asString() != std::optional<std::string>(refused)) continue;
         for (const std::string_view valid : enumeration.texts)
@@ -415,8 +419,10 @@ void callMethod(FuzzedDataProvider& data) {
 
 template <class T>
 bool holdsFunction(const T& value) {
-    if constexpr (requires { value.has_value(); }) return value.has_value() && static_cast<bool>(*value);
-    else return static_cast<bool>(value);
+    if constexpr (requires { value.has_value(); })
+        return value.has_value() && static_cast<bool>(*value);
+    else
+        return static_cast<bool>(value);
 }
 
 /// One property of parsed props against the update that gave `given` after `before` (none on
@@ -486,7 +492,8 @@ void updateButtonProps(FuzzedDataProvider& data) {
                 });
                 return found;
             };
-            require(isHonestValueRefusal(error.message(), changed) || isHonestEnumerationRefusal(error.message(), changed),
+            require(isHonestValueRefusal(error.message(), changed) ||
+                        isHonestEnumerationRefusal(error.message(), changed),
                     "a refused update names a given property and its value");
             continue; // the host keeps the props it had
         }

@@ -28,8 +28,9 @@ using platform::speech::SpeechRecognizer;
 
 /// Identifiers the platform reports, and some it would not, so that matches are found often.
 constexpr std::array<std::string_view, 24> kKnownIdentifiers = {
-    "en_US", "en_GB", "en-AU", "en_IN", "en", "fr_FR", "fr-CA", "zh_CN", "zh_HK", "zh_TW", "zh-Hant", "zh_Hans_CN",
-    "yue_CN", "es_419", "es_ES", "es-MX", "sr_Latn_RS", "hi_Latn", "und", "", "en_us", "iw_IL", "en__US", "x",
+    "en_US",      "en_GB",   "en-AU",   "en_IN",      "en",     "fr_FR",  "fr-CA",  "zh_CN",
+    "zh_HK",      "zh_TW",   "zh-Hant", "zh_Hans_CN", "yue_CN", "es_419", "es_ES",  "es-MX",
+    "sr_Latn_RS", "hi_Latn", "und",     "",           "en_us",  "iw_IL",  "en__US", "x",
 };
 
 std::string identifier(FuzzedDataProvider& data) {

@@ -26,11 +26,13 @@ public:
     HybridRururEvidurOvazozSpec() : platform::bridge::HybridObject(kName) {}
 
     virtual void configure(const OneTapConfigureParams& params) = 0;
-    virtual std::shared_ptr<platform::bridge::Promise<void>> checkPlayServices(std::optional<bool> showPlayServicesUpdateDialog) = 0;
+    virtual std::shared_ptr<platform::bridge::Promise<void>>
+    checkPlayServices(std::optional<bool> showPlayServicesUpdateDialog) = 0;
     virtual std::shared_ptr<platform::bridge::Promise<OneTapResponse>> signIn() = 0;
     virtual std::shared_ptr<platform::bridge::Promise<OneTapResponse>> createAccount() = 0;
     virtual std::shared_ptr<platform::bridge::Promise<OneTapResponse>> presentExplicitSignIn() = 0;
-    virtual std::shared_ptr<platform::bridge::Promise<OneTapAuthorizationResult>> requestScopes(const std::vector<std::string>& scopes) = 0;
+    virtual std::shared_ptr<platform::bridge::Promise<OneTapAuthorizationResult>>
+    requestScopes(const std::vector<std::string>& scopes) = 0;
     virtual platform::bridge::Nullable<OneTapSuccessData> getCurrentUser() = 0;
     virtual std::shared_ptr<platform::bridge::Promise<GetTokensResponse>> getTokens() = 0;
     virtual std::shared_ptr<platform::bridge::Promise<void>> clearCachedAccessToken(const std::string& accessToken) = 0;

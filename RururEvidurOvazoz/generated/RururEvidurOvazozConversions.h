@@ -17,20 +17,20 @@ namespace platform::bridge {
 template <>
 struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams> {
     using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
-    static constexpr auto fields = std::make_tuple(
-        RecordField{"webClientId", &R::webClientId}, RecordField{"iosClientId", &R::iosClientId},
-        RecordField{"offlineAccess", &R::offlineAccess}, RecordField{"hostedDomain", &R::hostedDomain},
-        RecordField{"nonce", &R::nonce}, RecordField{"scopes", &R::scopes},
-        RecordField{"autoSelectOnSignIn", &R::autoSelectOnSignIn});
+    static constexpr auto fields =
+        std::make_tuple(RecordField{"webClientId", &R::webClientId}, RecordField{"iosClientId", &R::iosClientId},
+                        RecordField{"offlineAccess", &R::offlineAccess}, RecordField{"hostedDomain", &R::hostedDomain},
+                        RecordField{"nonce", &R::nonce}, RecordField{"scopes", &R::scopes},
+                        RecordField{"autoSelectOnSignIn", &R::autoSelectOnSignIn});
 };
 
 template <>
 struct RecordFields<marbletoft::rurur_evidur_ovazoz::generated::OneTapUser> {
     using R = marbletoft::rurur_evidur_ovazoz::generated::OneTapUser;
-    static constexpr auto fields = std::make_tuple(
-        RecordField{"id", &R::id}, RecordField{"email", &R::email}, RecordField{"name", &R::name},
-        RecordField{"givenName", &R::givenName}, RecordField{"familyName", &R::familyName},
-        RecordField{"photo", &R::photo});
+    static constexpr auto fields =
+        std::make_tuple(RecordField{"id", &R::id}, RecordField{"email", &R::email}, RecordField{"name", &R::name},
+                        RecordField{"givenName", &R::givenName}, RecordField{"familyName", &R::familyName},
+                        RecordField{"photo", &R::photo});
 };
 
 template <>

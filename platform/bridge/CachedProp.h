@@ -43,8 +43,9 @@ private:
         if (form == PropForm::Plain || raw.isUndefined()) return fromJs<T>(raw, name);
         const host::JsObject* wrapper = raw.asObject();
         const host::JsValue* function = wrapper ? wrapper->get("f") : nullptr;
-        if (!function) throw host::JsError(name + " must be an object whose field \"f\" holds a function, got " +
-                                           host::JsValue::kindName(raw.kind()));
+        if (!function)
+            throw host::JsError(name + " must be an object whose field \"f\" holds a function, got " +
+                                host::JsValue::kindName(raw.kind()));
         return fromJs<T>(*function, name + ".f");
     }
 };

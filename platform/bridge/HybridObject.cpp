@@ -16,7 +16,8 @@ auto reachMember(const foundation::OrderedDictionary<Member>& table, std::string
                  Body body) {
     const Member* member = table.get(name);
     if (!member)
-        throw host::JsError(prefix + "no such " + (std::is_same_v<Member, HybridObject::Method> ? "method" : "property"));
+        throw host::JsError(prefix + "no such " +
+                            (std::is_same_v<Member, HybridObject::Method> ? "method" : "property"));
     try {
         return body(*member);
     } catch (...) {
@@ -49,8 +50,9 @@ std::vector<std::string> HybridObject::methodNames() {
 
 host::JsValue HybridObject::callHybridMethod(std::string_view method, const std::vector<host::JsValue>& arguments) {
     ensureMethodsLoaded();
-    return reachMember(methods_, method, name_ + "." + std::string(method) + "(...): ",
-                       [&](const Method& body) { return body(arguments); });
+    return reachMember(methods_, method, name_ + "." + std::string(method) + "(...): ", [&](const Method& body) {
+        return body(arguments);
+    });
 }
 
 host::JsValue HybridObject::getHybridProperty(std::string_view property) {

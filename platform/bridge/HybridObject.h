@@ -60,7 +60,7 @@ private:
 
     const std::string name_;
     std::once_flag methodsLoaded_;
-    foundation::OrderedDictionary<Method> methods_; // filled once, then only read
+    foundation::OrderedDictionary<Method> methods_;      // filled once, then only read
     foundation::OrderedDictionary<Property> properties_; // likewise
 };
 

@@ -21,7 +21,8 @@ namespace {
 std::shared_ptr<HybridObject> hybridObjectIn(const host::JsValue& object, const std::string& what) {
     auto hybridObject = std::dynamic_pointer_cast<HybridObject>(object.asNativeObject());
     if (!hybridObject)
-        throw host::JsError("cannot " + what + " on " + host::JsValue::kindName(object.kind()) + ": not a native object");
+        throw host::JsError("cannot " + what + " on " + host::JsValue::kindName(object.kind()) +
+                            ": not a native object");
     return hybridObject;
 }
 

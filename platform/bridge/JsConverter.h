@@ -9,8 +9,8 @@
 // and EnumStrings (see generated/). Functions and native objects convert too.
 
 #include "platform/bridge/HybridObject.h"
-#include "platform/bridge/JsPromise.h"
 #include "platform/bridge/JavaScriptErrorMessage.h"
+#include "platform/bridge/JsPromise.h"
 #include "platform/bridge/Nullable.h"
 #include "platform/bridge/Promise.h"
 #include "platform/host/Arguments.h"
@@ -19,8 +19,8 @@
 
 #include <array>
 #include <concepts>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -50,7 +50,8 @@ void scheduleJavaScriptCall(host::JsValue function, std::vector<host::JsValue> a
 /// Refuses as in "params.webClientId must be a string, null or undefined, got number".
 template <class T>
 T fromJs(const host::JsValue& value, const std::string& path) {
-    if (!JsConverter<T>::accepts(value)) throw host::JsError(host::valueRefusal(path, JsConverter<T>::expected(), value));
+    if (!JsConverter<T>::accepts(value))
+        throw host::JsError(host::valueRefusal(path, JsConverter<T>::expected(), value));
     return JsConverter<T>::convert(value, path);
 }
 
@@ -141,7 +142,9 @@ template <class Record>
 struct RecordFields;
 
 template <class T>
-concept ConvertibleRecord = requires { RecordFields<T>::fields; };
+concept ConvertibleRecord = requires {
+    RecordFields<T>::fields;
+};
 
 template <ConvertibleRecord Record>
 struct JsConverter<Record> {
@@ -150,11 +153,8 @@ struct JsConverter<Record> {
     static Record convert(const host::JsValue& value, const std::string& path) {
         const host::JsObject& object = *value.asObject();
         Record record{};
-        std::apply(
-            [&](const auto&... field) {
-                ((record.*field.member = readField(object, field, path)), ...);
-            },
-            RecordFields<Record>::fields);
+        std::apply([&](const auto&... field) { ((record.*field.member = readField(object, field, path)), ...); },
+                   RecordFields<Record>::fields);
         return record;
     }
     static host::JsValue toJs(const Record& record) {
@@ -237,7 +237,8 @@ struct JsConverter<std::function<void(Arguments...)>> {
 
 private:
     template <std::size_t... Index>
-    static void callWith(const Function& function, const std::vector<host::JsValue>& given, std::index_sequence<Index...>) {
+    static void callWith(const Function& function, const std::vector<host::JsValue>& given,
+                         std::index_sequence<Index...>) {
         function(fromJs<std::decay_t<Arguments>>(Index < given.size() ? given[Index] : host::JsValue::undefined(),
                                                  "argument " + std::to_string(Index))...);
     }
@@ -270,8 +271,10 @@ struct JsConverter<std::shared_ptr<Promise<T>>> {
         promise->whenSettled([delivered](const concurrency::Outcome<T>& outcome) {
             if (outcome.hasError()) return delivered->deliverRejection(javaScriptErrorMessage(outcome.error()));
             try {
-                if constexpr (std::is_void_v<T>) delivered->deliverResolution(host::JsValue::undefined());
-                else delivered->deliverResolution(JsConverter<T>::toJs(outcome.value()));
+                if constexpr (std::is_void_v<T>)
+                    delivered->deliverResolution(host::JsValue::undefined());
+                else
+                    delivered->deliverResolution(JsConverter<T>::toJs(outcome.value()));
             } catch (...) {
                 delivered->deliverRejection(javaScriptErrorMessage(std::current_exception()));
             }

@@ -48,9 +48,7 @@ public:
     }
 
     /// A promise of nothing that is resolved from the start.
-    static std::shared_ptr<Promise> resolved()
-        requires std::is_void_v<T>
-    {
+    static std::shared_ptr<Promise> resolved() requires std::is_void_v<T> {
         std::shared_ptr<Promise> promise = create();
         promise->resolve();
         return promise;
@@ -58,23 +56,15 @@ public:
 
     template <class U = T>
         requires(!std::is_void_v<U>)
-    void resolve(std::type_identity_t<U> value) {
-        settle(Outcome::success(std::move(value)));
-    }
-    void resolve()
-        requires std::is_void_v<T>
-    {
-        settle(Outcome::success());
-    }
+    void resolve(std::type_identity_t<U> value) { settle(Outcome::success(std::move(value))); }
+    void resolve() requires std::is_void_v<T> { settle(Outcome::success()); }
     void reject(std::exception_ptr error) {
         if (!error) error = std::make_exception_ptr(std::logic_error("a promise was rejected with no error"));
         settle(Outcome::failure(std::move(error)));
     }
     template <class Error>
         requires std::derived_from<std::decay_t<Error>, std::exception>
-    void reject(Error&& error) {
-        reject(std::make_exception_ptr(std::forward<Error>(error)));
-    }
+    void reject(Error&& error) { reject(std::make_exception_ptr(std::forward<Error>(error))); }
 
     PromiseState state() const {
         std::lock_guard lock(mutex_);

@@ -112,14 +112,8 @@ class CheckedContinuation {
 public:
     template <class U = T>
         requires(!std::is_void_v<U>)
-    void resume(std::type_identity_t<U> value) const&& {
-        finish(Outcome<T>::success(std::move(value)));
-    }
-    void resume() const&&
-        requires std::is_void_v<T>
-    {
-        finish(Outcome<T>::success());
-    }
+    void resume(std::type_identity_t<U> value) const&& { finish(Outcome<T>::success(std::move(value))); }
+    void resume() const&& requires std::is_void_v<T> { finish(Outcome<T>::success()); }
     void resume(std::exception_ptr error) const&& { finish(Outcome<T>::failure(std::move(error))); }
     template <class Error>
         requires std::derived_from<std::decay_t<Error>, std::exception>
@@ -173,8 +167,8 @@ public:
         // Resumed only once the handler above has let go of the exception, so that the task, on
         // its thread, is the exception's last owner.
         if (thrown && !resumer->settle(Outcome<T>::failure(std::move(thrown))))
-            diagnostics::report(diagnostics::Severity::Fatal,
-                                "checked continuation '" + resumer->label() + "' was resumed, then its submit function threw");
+            diagnostics::report(diagnostics::Severity::Fatal, "checked continuation '" + resumer->label() +
+                                                                  "' was resumed, then its submit function threw");
     }
 
     T await_resume() { return std::move(state_->outcome).take(); }

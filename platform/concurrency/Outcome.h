@@ -27,9 +27,7 @@ public:
         outcome.storage_.template emplace<Stored>(std::move(value));
         return outcome;
     }
-    static Outcome success()
-        requires std::is_void_v<T>
-    {
+    static Outcome success() requires std::is_void_v<T> {
         Outcome outcome;
         outcome.storage_.template emplace<Stored>();
         return outcome;
@@ -47,9 +45,7 @@ public:
     /// The value; only when hasValue().
     template <class U = T>
         requires(!std::is_void_v<U>)
-    const U& value() const {
-        return std::get<Stored>(storage_);
-    }
+    const U& value() const { return std::get<Stored>(storage_); }
     /// The exception, or null when there is none.
     std::exception_ptr error() const {
         const auto* error = std::get_if<std::exception_ptr>(&storage_);

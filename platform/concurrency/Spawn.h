@@ -55,8 +55,6 @@ DetachedCoroutine runDetached(Body body, Completion completion) {
 
 template <class Body, class Completion>
     requires std::is_invocable_v<Completion&, Outcome<TaskResultOf<Body>>>
-void spawn(Body body, Completion completion) {
-    detail::runDetached(std::move(body), std::move(completion));
-}
+void spawn(Body body, Completion completion) { detail::runDetached(std::move(body), std::move(completion)); }
 
 } // namespace platform::concurrency

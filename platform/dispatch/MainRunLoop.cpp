@@ -30,7 +30,8 @@ bool MainRunLoop::runOne(std::unique_lock<std::mutex>& lock) {
 }
 
 void MainRunLoop::run() {
-    if (!isMainThread()) diagnostics::report(diagnostics::Severity::Fatal, "MainRunLoop::run() called off the main thread");
+    if (!isMainThread())
+        diagnostics::report(diagnostics::Severity::Fatal, "MainRunLoop::run() called off the main thread");
     std::unique_lock lock(mutex_);
     while (!stopRequested_) {
         if (!runOne(lock)) changed_.wait(lock, [&] { return stopRequested_ || !blocks_.empty(); });

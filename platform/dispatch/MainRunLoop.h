@@ -27,8 +27,7 @@ public:
 
     /// Runs blocks until `done()` holds, checking it before each block and whenever another thread
     /// may have changed it. Gives up after `guard` and answers false: a hang guard, not a timer.
-    bool runUntil(const std::function<bool()>& done,
-                  std::chrono::milliseconds guard = std::chrono::seconds(60));
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds guard = std::chrono::seconds(60));
 
     /// Runs the blocks already queued, and those they queue, until none is left. Answers whether any ran.
     bool drain();

@@ -175,26 +175,21 @@ std::optional<std::string> subtagOf(const std::string& text, Subtag subtag) {
         hasCanonicalSubtags(parts) && !(subtag == Subtag::Language && parts.language.size() == 3);
     if (readAsWritten) {
         switch (subtag) {
-        case Subtag::Language:
-            return nonEmpty(parts.language);
-        case Subtag::Script:
-            return nonEmpty(parts.script);
-        case Subtag::Region:
-            return nonEmpty(parts.region);
+        case Subtag::Language: return nonEmpty(parts.language);
+        case Subtag::Script: return nonEmpty(parts.script);
+        case Subtag::Region: return nonEmpty(parts.region);
         }
     }
     const char* id = text.c_str();
-    const std::optional<std::string> read = writtenByIcu([id, subtag](char* out, std::int32_t capacity, UErrorCode* status) {
-        switch (subtag) {
-        case Subtag::Language:
-            return uloc_getLanguage(id, out, capacity, status);
-        case Subtag::Script:
-            return uloc_getScript(id, out, capacity, status);
-        case Subtag::Region:
-            break;
-        }
-        return uloc_getCountry(id, out, capacity, status);
-    });
+    const std::optional<std::string> read =
+        writtenByIcu([id, subtag](char* out, std::int32_t capacity, UErrorCode* status) {
+            switch (subtag) {
+            case Subtag::Language: return uloc_getLanguage(id, out, capacity, status);
+            case Subtag::Script: return uloc_getScript(id, out, capacity, status);
+            case Subtag::Region: break;
+            }
+            return uloc_getCountry(id, out, capacity, status);
+        });
     return read ? nonEmpty(*read) : std::nullopt;
 }
 
@@ -213,7 +208,8 @@ std::string hyphenForm(std::string name) {
     const char* id = name.c_str();
     return writtenByIcu([id](char* out, std::int32_t capacity, UErrorCode* status) {
                return uloc_toLanguageTag(id, out, capacity, false, status);
-           }).value_or("und");
+           })
+        .value_or("und");
 }
 
 } // namespace

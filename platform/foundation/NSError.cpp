@@ -12,7 +12,8 @@ std::string NSError::localizedDescription() const {
 }
 
 std::string NSError::description() const {
-    std::string out = "Error Domain=" + domain_ + " Code=" + std::to_string(code_) + " \"" + localizedDescription() + "\"";
+    std::string out =
+        "Error Domain=" + domain_ + " Code=" + std::to_string(code_) + " \"" + localizedDescription() + "\"";
     if (userInfo_.empty()) return out;
     // Foundation prints the user info's texts bare and every other value in its own printed form.
     std::string entries;

@@ -44,8 +44,7 @@ public:
                                                              std::shared_ptr<OperationQueue> queue, Block block);
     void removeObserver(const std::shared_ptr<NotificationObserver>& observer);
 
-    void postNotificationName(std::string name, std::shared_ptr<const void> object,
-                              std::optional<Dictionary> userInfo);
+    void postNotificationName(std::string name, std::shared_ptr<const void> object, std::optional<Dictionary> userInfo);
     void postNotification(const Notification& notification);
 
     /// How many registrations are in force: for tests that check a relay registered exactly once.

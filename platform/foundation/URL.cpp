@@ -25,9 +25,8 @@ bool isPathCharacter(char c) { return isUnreserved(c) || isSubDelimiter(c) || c 
 
 bool isValidScheme(std::string_view scheme) {
     if (scheme.empty() || !isAsciiLetter(scheme.front())) return false;
-    return std::all_of(scheme.begin(), scheme.end(), [](char c) {
-        return isAsciiLetter(c) || isAsciiDigit(c) || c == '+' || c == '-' || c == '.';
-    });
+    return std::all_of(scheme.begin(), scheme.end(),
+                       [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 /// Every character is one a URL may hold, and every '%' starts a two-digit escape.

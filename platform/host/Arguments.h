@@ -39,7 +39,8 @@ std::tuple<Parameters...> readArguments(const std::vector<JsValue>& arguments, c
         // Braced initialisation converts left to right, so the first bad argument is the one named.
         return std::tuple<Parameters...>{
             read(std::type_identity<Parameters>{}, argumentAt(arguments, Index), Index)...};
-    }(std::index_sequence_for<Parameters...>{});
+    }
+    (std::index_sequence_for<Parameters...>{});
 }
 
 /// A primitive kind: read() answers none for a value of any other kind, null and undefined included.
@@ -68,6 +69,8 @@ struct Primitive<std::string> {
 };
 
 template <class T>
-concept PrimitiveKind = requires { Primitive<T>::expected; };
+concept PrimitiveKind = requires {
+    Primitive<T>::expected;
+};
 
 } // namespace platform::host

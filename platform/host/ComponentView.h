@@ -20,7 +20,8 @@ public:
 
 class ComponentView : public uikit::View {
 public:
-    virtual void updateProps(const std::shared_ptr<const Props>& props, const std::shared_ptr<const Props>& oldProps) = 0;
+    virtual void updateProps(const std::shared_ptr<const Props>& props,
+                             const std::shared_ptr<const Props>& oldProps) = 0;
     /// The end of a batch of property changes.
     virtual void finalizeUpdates() {}
     /// The JavaScript side dropped this view.

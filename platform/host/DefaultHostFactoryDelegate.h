@@ -24,7 +24,9 @@ public:
     virtual std::optional<foundation::URL> bundleURL() const;
 
     std::shared_ptr<DependencyProvider> dependencyProvider() const { return dependencyProvider_; }
-    void setDependencyProvider(std::shared_ptr<DependencyProvider> provider) { dependencyProvider_ = std::move(provider); }
+    void setDependencyProvider(std::shared_ptr<DependencyProvider> provider) {
+        dependencyProvider_ = std::move(provider);
+    }
 
 private:
     std::shared_ptr<DependencyProvider> dependencyProvider_;

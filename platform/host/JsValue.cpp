@@ -8,10 +8,10 @@ namespace platform::host {
 JsValue JsValue::null() { return JsValue(Storage(std::in_place_type<Null>)); }
 JsValue JsValue::boolean(bool value) { return JsValue(Storage(std::in_place_type<bool>, value)); }
 JsValue JsValue::number(double value) { return JsValue(Storage(std::in_place_type<double>, value)); }
-JsValue JsValue::string(std::string value) { return JsValue(Storage(std::in_place_type<std::string>, std::move(value))); }
-JsValue JsValue::array(Array values) {
-    return JsValue(Storage(std::make_shared<const Array>(std::move(values))));
+JsValue JsValue::string(std::string value) {
+    return JsValue(Storage(std::in_place_type<std::string>, std::move(value)));
 }
+JsValue JsValue::array(Array values) { return JsValue(Storage(std::make_shared<const Array>(std::move(values)))); }
 JsValue JsValue::object(JsObject properties) {
     return JsValue(Storage(std::make_shared<const JsObject>(std::move(properties))));
 }

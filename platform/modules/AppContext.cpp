@@ -28,7 +28,8 @@ std::shared_ptr<AppContext> AppContext::make(const ModuleList& moduleClasses) {
 }
 
 std::shared_ptr<const detail::ModuleRecord> AppContext::find(std::string_view name) const {
-    const auto found = std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record->name == name; });
+    const auto found =
+        std::find_if(records_.begin(), records_.end(), [&](const auto& record) { return record->name == name; });
     if (found == records_.end()) return nullptr;
     return *found;
 }

@@ -19,8 +19,8 @@ void forward(std::string_view event, const Event& deliver) {
 
 } // namespace
 
-bool AppDelegateBase::applicationDidFinishLaunchingWithOptions(uikit::Application& application,
-                                                               const std::optional<uikit::LaunchOptions>& launchOptions) {
+bool AppDelegateBase::applicationDidFinishLaunchingWithOptions(
+    uikit::Application& application, const std::optional<uikit::LaunchOptions>& launchOptions) {
     forward("launch", [&](AppDelegateSubscriber& subscriber) {
         subscriber.applicationDidFinishLaunchingWithOptions(application, launchOptions);
     });
@@ -28,10 +28,12 @@ bool AppDelegateBase::applicationDidFinishLaunchingWithOptions(uikit::Applicatio
 }
 
 void AppDelegateBase::applicationOpenURL(uikit::Application& application, const uikit::OpenURLContext& context) {
-    forward("opening a URL", [&](AppDelegateSubscriber& subscriber) { subscriber.applicationOpenURL(application, context); });
+    forward("opening a URL",
+            [&](AppDelegateSubscriber& subscriber) { subscriber.applicationOpenURL(application, context); });
 }
 
-void AppDelegateBase::applicationContinueUserActivity(uikit::Application& application, const uikit::UserActivity& activity) {
+void AppDelegateBase::applicationContinueUserActivity(uikit::Application& application,
+                                                      const uikit::UserActivity& activity) {
     forward("continuing a user activity", [&](AppDelegateSubscriber& subscriber) {
         subscriber.applicationContinueUserActivity(application, activity);
     });

@@ -5,7 +5,8 @@
 
 namespace platform::modules {
 
-FrameworkHostFactory::FrameworkHostFactory(std::shared_ptr<HostFactoryDelegate> delegate) : host::HostFactory(std::move(delegate)) {}
+FrameworkHostFactory::FrameworkHostFactory(std::shared_ptr<HostFactoryDelegate> delegate)
+    : host::HostFactory(std::move(delegate)) {}
 
 std::optional<foundation::URL> FrameworkHostFactory::bundleURLForBridge(const host::HostBridge& bridge) const {
     if (std::optional<foundation::URL> update = UpdateComponent::shared().launchBundleURL()) return update;
@@ -18,8 +19,9 @@ std::shared_ptr<HostFactoryDelegate> FrameworkHostFactory::frameworkDelegate() c
 
 std::shared_ptr<host::RootView> FrameworkHostFactory::makeRootView(host::RootViewContent content) {
     if (!frameworkDelegate()) {
-        diagnostics::report(diagnostics::Severity::Fatal,
-                            "FrameworkHostFactory: the factory's delegate is gone or does not derive from HostFactoryDelegate");
+        diagnostics::report(
+            diagnostics::Severity::Fatal,
+            "FrameworkHostFactory: the factory's delegate is gone or does not derive from HostFactoryDelegate");
         return nullptr;
     }
     return host::HostFactory::makeRootView(std::move(content));

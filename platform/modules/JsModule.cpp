@@ -28,8 +28,9 @@ host::JsValue JsModule::callSync(std::string_view functionName, std::vector<host
 
     const std::string caller = name_ + "." + function->name;
     if (arguments.size() < function->minimumArguments || arguments.size() > function->maximumArguments)
-        throw host::JsError(caller + ": " +
-                            host::countRefusal(function->minimumArguments, function->maximumArguments, arguments.size()));
+        throw host::JsError(
+            caller + ": " +
+            host::countRefusal(function->minimumArguments, function->maximumArguments, arguments.size()));
     try {
         return function->invoke(caller, arguments);
     } catch (const host::JsError&) {
@@ -41,7 +42,8 @@ host::JsValue JsModule::callSync(std::string_view functionName, std::vector<host
     }
 }
 
-Subscription JsModule::addListener(std::string eventName, std::function<void(const host::JsValue& body)> listener) const {
+Subscription JsModule::addListener(std::string eventName,
+                                   std::function<void(const host::JsValue& body)> listener) const {
     const auto record = lockRecord("addListener");
     if (!record) throw host::JsError("native module '" + name_ + "' is no longer available");
     return record->events->addListener(std::move(eventName), std::move(listener));

@@ -42,8 +42,10 @@ void Subscription::remove() {
     const std::shared_ptr<ModuleEvents> events = events_.lock();
     events_.reset();
     if (!listener) return;
-    if (events) events->removeListener(listener);
-    else listener->call.end();
+    if (events)
+        events->removeListener(listener);
+    else
+        listener->call.end();
 }
 
 ModuleEvents::ModuleEvents(std::string moduleName, std::vector<std::string> eventNames,
@@ -58,7 +60,9 @@ bool ModuleEvents::declares(std::string_view eventName) const {
 Subscription ModuleEvents::addListener(std::string eventName, Callback callback) {
     if (!declares(eventName))
         throw host::JsError("native module '" + moduleName_ + "' has no event '" + eventName + "'");
-    if (!callback) throw host::JsError("native module '" + moduleName_ + "': a listener of '" + eventName + "' must be a function");
+    if (!callback)
+        throw host::JsError("native module '" + moduleName_ + "': a listener of '" + eventName +
+                            "' must be a function");
     auto listener = std::make_shared<detail::Listener>(std::move(eventName), std::move(callback));
     {
         std::lock_guard lock(mutex_);

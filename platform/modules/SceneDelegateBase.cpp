@@ -35,7 +35,8 @@ void SceneDelegateBase::sceneWillConnectToSession(const std::shared_ptr<uikit::S
     provider->setWindow(window);
     factory->startWithModuleName(provider->rootModuleName(), window, std::nullopt, launchOptionsFrom(options));
 
-    for (const uikit::OpenURLContext& context : options.urlContexts) appDelegate->applicationOpenURL(application, context);
+    for (const uikit::OpenURLContext& context : options.urlContexts)
+        appDelegate->applicationOpenURL(application, context);
     for (const uikit::UserActivity& activity : options.userActivities)
         appDelegate->applicationContinueUserActivity(application, activity);
     if (options.shortcutItem) appDelegate->applicationPerformActionForShortcutItem(application, *options.shortcutItem);

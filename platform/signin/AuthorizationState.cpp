@@ -9,13 +9,12 @@ void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion comp
     // The tokens handed out are fresh, so the mark goes; a call off the main thread, which does
     // nothing, leaves it.
     const bool refreshDue = dispatch::isMainThread() && needsTokenRefresh_.exchange(false, std::memory_order_acq_rel);
-    OperationScript::shared().run(
-        {.operation = Operation::PerformActionWithFreshTokens,
-         .authorizationState = weak_from_this().lock(),
-         .tokenRefreshDue = refreshDue},
-        [completion = std::move(completion)](const Outcome& outcome) {
-            completion(outcome.accessToken, outcome.idToken, outcome.error);
-        });
+    OperationScript::shared().run({.operation = Operation::PerformActionWithFreshTokens,
+                                   .authorizationState = weak_from_this().lock(),
+                                   .tokenRefreshDue = refreshDue},
+                                  [completion = std::move(completion)](const Outcome& outcome) {
+                                      completion(outcome.accessToken, outcome.idToken, outcome.error);
+                                  });
 }
 
 void AuthorizationState::setNeedsTokenRefresh() {

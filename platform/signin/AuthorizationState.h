@@ -19,9 +19,9 @@ namespace platform::signin {
 
 /// Called with, in this order: the access token's text or none, the ID token's text or none, an
 /// error or none.
-using FreshTokensCompletion = std::function<void(std::optional<std::string> accessToken,
-                                                 std::optional<std::string> idToken,
-                                                 std::optional<foundation::NSError> error)>;
+using FreshTokensCompletion =
+    std::function<void(std::optional<std::string> accessToken, std::optional<std::string> idToken,
+                       std::optional<foundation::NSError> error)>;
 
 class AuthorizationState : public std::enable_shared_from_this<AuthorizationState> {
 public:

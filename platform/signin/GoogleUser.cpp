@@ -12,24 +12,25 @@ std::optional<foundation::URL> ProfileData::imageURL(unsigned dimension) const {
 
 void GoogleUser::addScopes(std::vector<std::string> scopes, std::shared_ptr<uikit::ViewController> presenting,
                            SignInCompletion completion) const {
-    OperationScript::shared().run(
-        {.operation = Operation::AddScopes,
-         .presenting = std::move(presenting),
-         .scopes = std::move(scopes),
-         .user = weak_from_this().lock()},
-        [completion = std::move(completion)](const Outcome& outcome) {
-            std::shared_ptr<const SignInResult> result;
-            if (outcome.user) result = std::make_shared<const SignInResult>(outcome.user, outcome.serverAuthCode);
-            if (!outcome.error && outcome.user) SignIn::sharedInstance().signedIn(outcome.user);
-            completion(std::move(result), outcome.error);
-        });
+    OperationScript::shared().run({.operation = Operation::AddScopes,
+                                   .presenting = std::move(presenting),
+                                   .scopes = std::move(scopes),
+                                   .user = weak_from_this().lock()},
+                                  [completion = std::move(completion)](const Outcome& outcome) {
+                                      std::shared_ptr<const SignInResult> result;
+                                      if (outcome.user)
+                                          result = std::make_shared<const SignInResult>(outcome.user,
+                                                                                        outcome.serverAuthCode);
+                                      if (!outcome.error && outcome.user)
+                                          SignIn::sharedInstance().signedIn(outcome.user);
+                                      completion(std::move(result), outcome.error);
+                                  });
 }
 
 void GoogleUser::refreshTokensIfNeeded(UserCompletion completion) const {
-    OperationScript::shared().run({.operation = Operation::RefreshTokensIfNeeded, .user = weak_from_this().lock()},
-                                  [completion = std::move(completion)](const Outcome& outcome) {
-                                      completion(outcome.user, outcome.error);
-                                  });
+    OperationScript::shared().run(
+        {.operation = Operation::RefreshTokensIfNeeded, .user = weak_from_this().lock()},
+        [completion = std::move(completion)](const Outcome& outcome) { completion(outcome.user, outcome.error); });
 }
 
 } // namespace platform::signin

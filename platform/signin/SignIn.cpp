@@ -50,18 +50,19 @@ void SignIn::restorePreviousSignIn(UserCompletion completion) {
 void SignIn::signIn(std::shared_ptr<uikit::ViewController> presenting, std::optional<std::string> loginHint,
                     std::optional<std::vector<std::string>> additionalScopes, std::string nonce,
                     SignInCompletion completion) {
-    OperationScript::shared().run(
-        {.operation = Operation::SignIn,
-         .presenting = std::move(presenting),
-         .loginHint = std::move(loginHint),
-         .scopes = std::move(additionalScopes),
-         .nonce = std::move(nonce)},
-        [completion = std::move(completion)](const Outcome& outcome) {
-            std::shared_ptr<const SignInResult> result;
-            if (outcome.user) result = std::make_shared<const SignInResult>(outcome.user, outcome.serverAuthCode);
-            if (!outcome.error && outcome.user) sharedInstance().signedIn(outcome.user);
-            completion(std::move(result), outcome.error);
-        });
+    OperationScript::shared().run({.operation = Operation::SignIn,
+                                   .presenting = std::move(presenting),
+                                   .loginHint = std::move(loginHint),
+                                   .scopes = std::move(additionalScopes),
+                                   .nonce = std::move(nonce)},
+                                  [completion = std::move(completion)](const Outcome& outcome) {
+                                      std::shared_ptr<const SignInResult> result;
+                                      if (outcome.user)
+                                          result = std::make_shared<const SignInResult>(outcome.user,
+                                                                                        outcome.serverAuthCode);
+                                      if (!outcome.error && outcome.user) sharedInstance().signedIn(outcome.user);
+                                      completion(std::move(result), outcome.error);
+                                  });
 }
 
 void SignIn::signOut() {

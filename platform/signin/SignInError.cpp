@@ -3,8 +3,9 @@
 namespace platform::signin {
 
 foundation::NSError makeSignInError(SignInErrorCode code, std::string description) {
-    return foundation::NSError(kSignInErrorDomain, static_cast<std::int64_t>(code),
-                               {{foundation::NSLocalizedDescriptionKey, foundation::Value::text(std::move(description))}});
+    return foundation::NSError(
+        kSignInErrorDomain, static_cast<std::int64_t>(code),
+        {{foundation::NSLocalizedDescriptionKey, foundation::Value::text(std::move(description))}});
 }
 
 } // namespace platform::signin

@@ -10,8 +10,8 @@ namespace detail {
 
 namespace {
 
-std::map<std::string, OnDeviceRecognition, std::less<>> keyedByHyphenForm(
-    const std::map<std::string, OnDeviceRecognition>& recognizers) {
+std::map<std::string, OnDeviceRecognition, std::less<>>
+keyedByHyphenForm(const std::map<std::string, OnDeviceRecognition>& recognizers) {
     std::map<std::string, OnDeviceRecognition, std::less<>> keyed;
     for (const auto& [identifier, onDevice] : recognizers) {
         keyed.emplace(foundation::hyphenated(identifier), onDevice);
@@ -25,8 +25,7 @@ std::shared_ptr<ConfigurationInForce> inForce; // none: the application's defaul
 } // namespace
 
 ConfigurationInForce::ConfigurationInForce(SpeechConfiguration configuration, Recording recording)
-    : configuration_(std::move(configuration)),
-      recognizers_(keyedByHyphenForm(configuration_.recognizers)),
+    : configuration_(std::move(configuration)), recognizers_(keyedByHyphenForm(configuration_.recognizers)),
       recording_(recording) {}
 
 std::vector<std::string> ConfigurationInForce::supportedLocales() {
@@ -106,8 +105,8 @@ std::shared_ptr<ConfigurationInForce> putInForce(std::shared_ptr<ConfigurationIn
 } // namespace detail
 
 ScopedSpeechConfiguration::ScopedSpeechConfiguration(SpeechConfiguration configuration)
-    : configuration_(std::make_shared<detail::ConfigurationInForce>(std::move(configuration),
-                                                                     detail::Recording::Recorded)),
+    : configuration_(
+          std::make_shared<detail::ConfigurationInForce>(std::move(configuration), detail::Recording::Recorded)),
       replaced_(detail::putInForce(configuration_)) {}
 
 ScopedSpeechConfiguration::~ScopedSpeechConfiguration() { detail::putInForce(std::move(replaced_)); }

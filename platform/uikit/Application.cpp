@@ -51,14 +51,16 @@ void Application::disconnectAllScenesForTesting() {
 
 void Application::buildMainMenu() {
     MenuBuilder builder(MenuSystem::main(), standardMainMenu(name()));
-    for (std::shared_ptr<Responder> responder = sharedAs<Responder>(); responder; responder = responder->nextResponder())
+    for (std::shared_ptr<Responder> responder = sharedAs<Responder>(); responder;
+         responder = responder->nextResponder())
         responder->buildMenuWithBuilder(builder);
     mainMenu_ = builder.root();
 }
 
 std::shared_ptr<const Menu> Application::mainMenu() const { return mainMenu_ ? mainMenu_ : standardMainMenu(name()); }
 
-bool Application::sendAction(std::string_view selector, const std::shared_ptr<Responder>& target, const Sender& sender) {
+bool Application::sendAction(std::string_view selector, const std::shared_ptr<Responder>& target,
+                             const Sender& sender) {
     const std::shared_ptr<Responder> receiver = target ? target : firstResponder()->targetForAction(selector);
     if (!receiver) return false;
     const Action action = receiver->actionForSelector(selector);
@@ -75,7 +77,9 @@ std::shared_ptr<Responder> Application::firstResponder() const {
     return sharedAs<Responder>();
 }
 
-std::shared_ptr<Responder> Application::nextResponder() const { return std::dynamic_pointer_cast<Responder>(delegate_); }
+std::shared_ptr<Responder> Application::nextResponder() const {
+    return std::dynamic_pointer_cast<Responder>(delegate_);
+}
 
 std::string Application::name() const {
     const foundation::Bundle& bundle = foundation::Bundle::main();

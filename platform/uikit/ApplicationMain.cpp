@@ -70,7 +70,8 @@ std::shared_ptr<WindowScene> launchApplication(const std::optional<std::string>&
         }
         application.setDelegate(std::move(delegate));
     }
-    if (const auto delegate = application.delegate()) delegate->applicationDidFinishLaunchingWithOptions(application, std::nullopt);
+    if (const auto delegate = application.delegate())
+        delegate->applicationDidFinishLaunchingWithOptions(application, std::nullopt);
     application.buildMainMenu();
 
     const std::optional<foundation::Dictionary> info = foundation::Bundle::main().infoDictionary();
@@ -81,8 +82,8 @@ std::shared_ptr<WindowScene> launchApplication(const std::optional<std::string>&
                                                               ") describes no window scene");
         return nullptr;
     }
-    auto scene = std::make_shared<WindowScene>(std::make_shared<SceneSession>(std::move(*configuration)),
-                                               WindowSceneFeatures{});
+    auto scene =
+        std::make_shared<WindowScene>(std::make_shared<SceneSession>(std::move(*configuration)), WindowSceneFeatures{});
     if (!application.connectScene(scene, {})) return nullptr;
     return scene;
 }
@@ -105,8 +106,8 @@ int UIApplicationMain(int, char*[], std::optional<std::string> principalClassNam
                       std::optional<std::string> delegateClassName) {
     dispatch::adoptCurrentThreadAsMain();
     if (principalClassName) {
-        diagnostics::report(diagnostics::Severity::Fatal, "only the default application class is available, not '" +
-                                                              *principalClassName + "'");
+        diagnostics::report(diagnostics::Severity::Fatal,
+                            "only the default application class is available, not '" + *principalClassName + "'");
         return 1;
     }
     const std::shared_ptr<WindowScene> scene = launchApplication(delegateClassName);

@@ -30,8 +30,7 @@ public:
     }
     /// A new, inactive constraint: this dimension equal to `constant` points.
     std::shared_ptr<LayoutConstraint> constraintEqualToConstant(double constant) const
-        requires(Kind == AnchorKind::Dimension)
-    {
+        requires(Kind == AnchorKind::Dimension) {
         return std::make_shared<LayoutConstraint>(item_, attribute_, LayoutRelation::Equal, std::weak_ptr<View>(),
                                                   LayoutAttribute::NotAnAttribute, constant);
     }

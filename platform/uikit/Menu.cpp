@@ -4,8 +4,7 @@ namespace platform::uikit {
 
 Menu::Menu(MenuDescription description)
     : MenuElement(std::move(description.title), std::move(description.image)),
-      identifier_(std::move(description.identifier)),
-      options_(description.options),
+      identifier_(std::move(description.identifier)), options_(description.options),
       children_(std::move(description.children)) {}
 
 std::shared_ptr<const Menu> Menu::make(MenuDescription description) {
@@ -13,7 +12,10 @@ std::shared_ptr<const Menu> Menu::make(MenuDescription description) {
 }
 
 std::shared_ptr<const Menu> Menu::menuByReplacingChildren(MenuChildren children) const {
-    return make({.title = title(), .image = image(), .identifier = identifier_, .options = options_,
+    return make({.title = title(),
+                 .image = image(),
+                 .identifier = identifier_,
+                 .options = options_,
                  .children = std::move(children)});
 }
 

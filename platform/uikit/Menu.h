@@ -66,7 +66,13 @@ inline const MenuIdentifier MenuIdentifier::MinimizeAndZoom{"com.apple.menu.mini
 inline const MenuIdentifier MenuIdentifier::BringAllToFront{"com.apple.menu.bring-all-to-front"};
 inline const MenuIdentifier MenuIdentifier::Help{"com.apple.menu.help"};
 
-enum class MenuOptions : unsigned { None = 0, DisplayInline = 1, Destructive = 2, SingleSelection = 32, DisplayAsPalette = 128 };
+enum class MenuOptions : unsigned {
+    None = 0,
+    DisplayInline = 1,
+    Destructive = 2,
+    SingleSelection = 32,
+    DisplayAsPalette = 128
+};
 template <>
 struct IsOptionSet<MenuOptions> : std::true_type {};
 

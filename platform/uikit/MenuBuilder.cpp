@@ -33,7 +33,8 @@ std::shared_ptr<const Menu> rewrite(const Menu& menu, const ChildrenEdit& edit) 
 
 /// Where among `children` the menu carrying `identifier` is.
 MenuChildren::const_iterator find(const MenuChildren& children, const MenuIdentifier& identifier) {
-    return std::find_if(children.begin(), children.end(), [&](const auto& child) { return carries(*child, identifier); });
+    return std::find_if(children.begin(), children.end(),
+                        [&](const auto& child) { return carries(*child, identifier); });
 }
 
 } // namespace

@@ -3,12 +3,9 @@
 namespace platform::uikit {
 
 Command::Command(CommandDescription description)
-    : MenuElement(std::move(description.title), std::move(description.image)),
-      action_(std::move(description.action)),
-      propertyList_(std::move(description.propertyList)),
-      alternates_(std::move(description.alternates)),
-      discoverabilityTitle_(std::move(description.discoverabilityTitle)),
-      attributes_(description.attributes),
+    : MenuElement(std::move(description.title), std::move(description.image)), action_(std::move(description.action)),
+      propertyList_(std::move(description.propertyList)), alternates_(std::move(description.alternates)),
+      discoverabilityTitle_(std::move(description.discoverabilityTitle)), attributes_(description.attributes),
       state_(description.state) {}
 
 KeyCommand::KeyCommand(KeyCommandDescription description)
@@ -20,7 +17,6 @@ KeyCommand::KeyCommand(KeyCommandDescription description)
                .discoverabilityTitle = std::move(description.discoverabilityTitle),
                .attributes = description.attributes,
                .state = description.state}),
-      input_(std::move(description.input)),
-      modifierFlags_(description.modifierFlags) {}
+      input_(std::move(description.input)), modifierFlags_(description.modifierFlags) {}
 
 } // namespace platform::uikit

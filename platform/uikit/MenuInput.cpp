@@ -56,12 +56,11 @@ std::shared_ptr<const MenuElement> menuElementAtPath(const Menu& root, const std
     return current;
 }
 
-bool pressKey(const KeyPress& press) {
-    return perform(keyCommandForPress(*Application::shared().mainMenu(), press));
-}
+bool pressKey(const KeyPress& press) { return perform(keyCommandForPress(*Application::shared().mainMenu(), press)); }
 
 bool chooseMenuItem(const std::vector<std::string>& titles) {
-    return perform(std::dynamic_pointer_cast<const Command>(menuElementAtPath(*Application::shared().mainMenu(), titles)));
+    return perform(
+        std::dynamic_pointer_cast<const Command>(menuElementAtPath(*Application::shared().mainMenu(), titles)));
 }
 
 } // namespace platform::uikit

@@ -160,7 +160,8 @@ std::vector<std::shared_ptr<LayoutConstraint>> View::constraintsAffectingLayoutF
     for (std::shared_ptr<const View> holder = sharedAs<const View>(); holder; holder = holder->superview()) {
         for (const auto& constraint : holder->constraints_) {
             const bool asFirst = constraint->firstItem().get() == this && axisOf(constraint->firstAttribute()) == axis;
-            const bool asSecond = constraint->secondItem().get() == this && axisOf(constraint->secondAttribute()) == axis;
+            const bool asSecond =
+                constraint->secondItem().get() == this && axisOf(constraint->secondAttribute()) == axis;
             if (asFirst || asSecond) affecting.push_back(constraint);
         }
     }

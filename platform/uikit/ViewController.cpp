@@ -35,8 +35,9 @@ void ViewController::present(std::shared_ptr<ViewController> controller) {
     for (std::shared_ptr<ViewController> presenter = sharedAs<ViewController>(); presenter;
          presenter = presenter->presentingViewController()) {
         if (presenter == controller) {
-            diagnostics::report(diagnostics::Severity::Warning,
-                                "attempt to present a view controller that is already in the presentation chain; ignored");
+            diagnostics::report(
+                diagnostics::Severity::Warning,
+                "attempt to present a view controller that is already in the presentation chain; ignored");
             return;
         }
     }

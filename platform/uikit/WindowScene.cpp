@@ -11,8 +11,8 @@ WindowScene::WindowScene(std::shared_ptr<SceneSession> session, WindowSceneFeatu
                                                                        : nullptr) {}
 
 std::shared_ptr<WindowScene> WindowScene::make(WindowSceneFeatures features) {
-    return std::make_shared<WindowScene>(std::make_shared<SceneSession>(SceneConfiguration{.name = "Default Configuration"}),
-                                         features);
+    return std::make_shared<WindowScene>(
+        std::make_shared<SceneSession>(SceneConfiguration{.name = "Default Configuration"}), features);
 }
 
 std::shared_ptr<Window> WindowScene::keyWindow() const {

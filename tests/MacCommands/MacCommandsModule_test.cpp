@@ -38,7 +38,8 @@ protected:
     }
 
     Subscription listen(const std::string& tag) {
-        return harness::onJavaScriptThread([&] { return commands.addListener("onCommand", module_testing::logTo(events, tag)); });
+        return harness::onJavaScriptThread(
+            [&] { return commands.addListener("onCommand", module_testing::logTo(events, tag)); });
     }
 
     /// Registrations for the menu-command notification, once every hook already posted has run.
@@ -50,7 +51,8 @@ protected:
     /// Posts on the main thread, as a menu command does, and answers the events it gave.
     Strings post(std::optional<Dictionary> userInfo, std::shared_ptr<const void> sender = nullptr) {
         events.clear();
-        NotificationCenter::defaultCenter().postNotificationName(notificationName, std::move(sender), std::move(userInfo));
+        NotificationCenter::defaultCenter().postNotificationName(notificationName, std::move(sender),
+                                                                 std::move(userInfo));
         harness::settleJavaScriptThread();
         EXPECT_EQ(events.misplaced(), 0) << "events reach listeners on the JavaScript thread";
         return events.entries();
@@ -75,7 +77,8 @@ TEST_F(MacCommandsTest, ASecondListenerSharesTheOneRegistrationAndEachGetsTheEve
     Subscription first = listen("first");
     Subscription second = listen("second");
     EXPECT_EQ(registrations(), 1u);
-    EXPECT_EQ(post(commandInfo("new-chat")), (Strings{"first {\"name\":\"new-chat\"}", "second {\"name\":\"new-chat\"}"}));
+    EXPECT_EQ(post(commandInfo("new-chat")),
+              (Strings{"first {\"name\":\"new-chat\"}", "second {\"name\":\"new-chat\"}"}));
 
     first.remove();
     EXPECT_EQ(registrations(), 1u) << "one listener is left";
@@ -119,11 +122,10 @@ TEST_F(MacCommandsTest, OnceObservingHasStoppedAPostedCommandRunsNoBlock) {
     // The JavaScript thread is held until the post has returned, so an event that a block still sent
     // would reach the listener added right after it.
     std::latch posted(1);
-    auto late = platform::host::JavaScriptThread::shared().call(
-        [&] {
-            posted.wait();
-            return commands.addListener("onCommand", module_testing::logTo(events, "late"));
-        });
+    auto late = platform::host::JavaScriptThread::shared().call([&] {
+        posted.wait();
+        return commands.addListener("onCommand", module_testing::logTo(events, "late"));
+    });
     NotificationCenter::defaultCenter().postNotificationName(notificationName, nullptr, commandInfo("find"));
     posted.count_down();
     Subscription lateListener = harness::await(std::move(late), "the late listener");
@@ -172,7 +174,8 @@ TEST_F(MacCommandsTest, NotificationsPostedByAnybodyAreRelayedOnlyWithOneOfTheFo
         {"an empty dictionary", Dictionary{}, std::nullopt},
         {"no user info", std::nullopt, std::nullopt},
         {"extra entries beside the name",
-         Dictionary{{"source", Value::text("toolbar")}, {"name", Value::text("settings")}, {"count", Value::integer(2)}},
+         Dictionary{
+             {"source", Value::text("toolbar")}, {"name", Value::text("settings")}, {"count", Value::integer(2)}},
          "settings"},
     };
     Subscription listener = listen("listener");

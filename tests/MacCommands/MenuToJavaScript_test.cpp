@@ -77,23 +77,32 @@ TEST_F(MenuToJavaScript, EveryKeyAndMenuChoiceReachesTheListenerAsExactlyOneEven
     Subscription listener = listen();
     for (const Command& command : commandsOfTheMenuBar()) {
         const Strings expected{"listener {\"name\":\"" + std::string(command.name) + "\"}"};
-        EXPECT_EQ(eventsFrom([&] { return platform::uikit::pressKey(command.key); }), expected) << command.name << " key";
+        EXPECT_EQ(eventsFrom([&] { return platform::uikit::pressKey(command.key); }), expected)
+            << command.name << " key";
         EXPECT_EQ(eventsFrom([&] { return platform::uikit::chooseMenuItem(command.menuPath); }), expected)
             << command.name << " menu";
     }
 }
 
 TEST_F(MenuToJavaScript, CommandsReachNobodyWhileNobodyListensAndFlowAgainOnceSomebodyDoes) {
-    EXPECT_EQ(eventsFrom([] { return platform::uikit::pressKey({"n", KeyModifierFlags::Command}); }), Strings{})
+    EXPECT_EQ(eventsFrom([] {
+                  return platform::uikit::pressKey({"n", KeyModifierFlags::Command});
+              }),
+              Strings{})
         << "before any listener";
 
     Subscription listener = listen();
     harness::onJavaScriptThread([&] { commands.removeAllListeners("onCommand"); });
     settleModuleQueue();
-    EXPECT_EQ(eventsFrom([] { return platform::uikit::pressKey({"f", KeyModifierFlags::Command}); }), Strings{})
+    EXPECT_EQ(eventsFrom([] {
+                  return platform::uikit::pressKey({"f", KeyModifierFlags::Command});
+              }),
+              Strings{})
         << "after every listener was removed";
 
     Subscription again = listen();
-    EXPECT_EQ(eventsFrom([] { return platform::uikit::pressKey({"\r", KeyModifierFlags::Command}); }),
+    EXPECT_EQ(eventsFrom([] {
+                  return platform::uikit::pressKey({"\r", KeyModifierFlags::Command});
+              }),
               Strings{"listener {\"name\":\"send\"}"});
 }

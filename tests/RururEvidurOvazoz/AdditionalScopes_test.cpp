@@ -46,21 +46,35 @@ TEST_F(AdditionalScopes, WalksItsResultRowsInOrderOnBothRoutes) {
     const std::string failedMessage = "oneTapStartFailed(\"The consent screen didn\\'t load.\")";
     const std::vector<Case> cases = {
         {"-5 with a result from another domain",
-         {.user = grace, .serverAuthCode = "code", .error = errorOf(kOtherDomain, -5, failed)}, ada,
+         {.user = grace, .serverAuthCode = "code", .error = errorOf(kOtherDomain, -5, failed)},
+         ada,
          resolvesWith(authorizationResult(std::nullopt, std::nullopt))},
         {"-8 with a result: its user's token and its code",
-         {.user = grace, .serverAuthCode = "code", .error = errorOf(kOtherDomain, -8, failed)}, ada,
+         {.user = grace, .serverAuthCode = "code", .error = errorOf(kOtherDomain, -8, failed)},
+         ada,
          resolvesWith(authorizationResult("access-grace", "code"))},
-        {"-8 alone: the current user's token at completion", {.error = errorOf(kSDKDomain, -8, failed)}, grace,
+        {"-8 alone: the current user's token at completion",
+         {.error = errorOf(kSDKDomain, -8, failed)},
+         grace,
          resolvesWith(authorizationResult("access-grace", std::nullopt))},
-        {"-8 alone, nobody signed in by then", {.error = errorOf(kSDKDomain, -8, failed)}, nullptr,
+        {"-8 alone, nobody signed in by then",
+         {.error = errorOf(kSDKDomain, -8, failed)},
+         nullptr,
          resolvesWith(authorizationResult(std::nullopt, std::nullopt))},
         {"-4 is no row of its own", {.error = errorOf(kSDKDomain, -4, failed)}, ada, rejectsWith(failedMessage)},
-        {"-2 with a result", {.user = grace, .error = errorOf(kSDKDomain, -2, failed)}, ada, rejectsWith(failedMessage)},
+        {"-2 with a result",
+         {.user = grace, .error = errorOf(kSDKDomain, -2, failed)},
+         ada,
+         rejectsWith(failedMessage)},
         {"neither result nor error", {}, ada, resolvesWith(authorizationResult(std::nullopt, std::nullopt))},
-        {"a result with a code", {.user = grace, .serverAuthCode = "code"}, ada,
+        {"a result with a code",
+         {.user = grace, .serverAuthCode = "code"},
+         ada,
          resolvesWith(authorizationResult("access-grace", "code"))},
-        {"a result without a code", {.user = grace}, ada, resolvesWith(authorizationResult("access-grace", std::nullopt))},
+        {"a result without a code",
+         {.user = grace},
+         ada,
+         resolvesWith(authorizationResult("access-grace", std::nullopt))},
     };
     for (const auto& route : kRoutes) {
         for (const auto& c : cases) {
@@ -139,8 +153,12 @@ TEST_F(AdditionalScopes, OfflineAccessSignsInAgainWithTheListTheUsersEmailAndANo
     };
     const std::vector<Case> cases = {
         {"a profile, no nonce", {.scopes = Scopes{"configured"}}, ada, kRequested, "ada@example.com", std::nullopt},
-        {"no profile, an empty nonce, an empty list", {.nonce = ""}, userNamed("ada", Profile::Without), {},
-         std::nullopt, std::nullopt},
+        {"no profile, an empty nonce, an empty list",
+         {.nonce = ""},
+         userNamed("ada", Profile::Without),
+         {},
+         std::nullopt,
+         std::nullopt},
         {"a configured nonce", {.nonce = "configured-nonce"}, ada, kRequested, "ada@example.com", "configured-nonce"},
     };
     const Route& route = kRoutes[1];
@@ -180,10 +198,10 @@ TEST_F(AdditionalScopes, TwoCallsInFlightEachCallTheSDKOnceAndSettleInTheOtherOr
         restartFor(route);
         showWindow();
         sdk.setCurrentUserForTesting(ada);
-        expectTwoCallsToSettleInTheOtherOrder(requestScopes, route.operation, {.user = grace, .serverAuthCode = "code"},
-                                              resolvesWith(authorizationResult("access-grace", "code")),
-                                              {.error = errorOf(kSDKDomain, -5, "closed")},
-                                              resolvesWith(authorizationResult(std::nullopt, std::nullopt)), route.name);
+        expectTwoCallsToSettleInTheOtherOrder(
+            requestScopes, route.operation, {.user = grace, .serverAuthCode = "code"},
+            resolvesWith(authorizationResult("access-grace", "code")), {.error = errorOf(kSDKDomain, -5, "closed")},
+            resolvesWith(authorizationResult(std::nullopt, std::nullopt)), route.name);
     }
 }
 

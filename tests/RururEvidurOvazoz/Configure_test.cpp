@@ -14,8 +14,8 @@
 
 using marbletoft::rurur_evidur_ovazoz::GoogleSignInNativeError;
 using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
-using platform::bridge::Nullable;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
+using platform::bridge::Nullable;
 using platform::signin::Configuration;
 using platform::signin::SignIn;
 using Stored = HybridRururEvidurOvazoz::StoredConfiguration;
@@ -31,7 +31,8 @@ using ServiceInfo = std::optional<std::string>;
 
 ServiceInfo plistWith(const std::string& dictionaryBody) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\"><dict>" +
            dictionaryBody + "</dict></plist>\n";
 }
@@ -91,50 +92,96 @@ struct ConfigureCase {
     Stored stored;
 };
 
-const ServiceInfo bothIdentifiers =
-    plistWith("<key>WEB_CLIENT_ID</key><string>web-from-file</string><key>CLIENT_ID</key><string>ios-from-file</string>");
+const ServiceInfo bothIdentifiers = plistWith(
+    "<key>WEB_CLIENT_ID</key><string>web-from-file</string><key>CLIENT_ID</key><string>ios-from-file</string>");
 
 TEST_F(Configure, ResolvesTheIdentifiersFromTheCallOrThePropertyList) {
     const ConfigureCase cases[] = {
-        {"both identifiers given, no file", std::nullopt, {.webClientId = "web", .iosClientId = text("ios")},
-         Configuration("ios", "web", std::nullopt, std::nullopt), {.configured = true, .webClientId = "web"}},
-        {"given platform identifier wins over the file", bothIdentifiers, {.webClientId = "web", .iosClientId = text("ios")},
-         Configuration("ios", "web", std::nullopt, std::nullopt), {.configured = true, .webClientId = "web"}},
-        {"autoDetect reads both from the file", bothIdentifiers, {.webClientId = "autoDetect"},
+        {"both identifiers given, no file",
+         std::nullopt,
+         {.webClientId = "web", .iosClientId = text("ios")},
+         Configuration("ios", "web", std::nullopt, std::nullopt),
+         {.configured = true, .webClientId = "web"}},
+        {"given platform identifier wins over the file",
+         bothIdentifiers,
+         {.webClientId = "web", .iosClientId = text("ios")},
+         Configuration("ios", "web", std::nullopt, std::nullopt),
+         {.configured = true, .webClientId = "web"}},
+        {"autoDetect reads both from the file",
+         bothIdentifiers,
+         {.webClientId = "autoDetect"},
          Configuration("ios-from-file", "web-from-file", std::nullopt, std::nullopt),
          {.configured = true, .webClientId = "web-from-file"}},
-        {"autoDetect without the file", std::nullopt, {.webClientId = "autoDetect", .iosClientId = text("ios")},
-         std::nullopt, {}},
-        {"autoDetect without the key", plistWith("<key>CLIENT_ID</key><string>ios-from-file</string>"),
-         {.webClientId = "autoDetect"}, std::nullopt, {}},
-        {"autoDetect with a number under the key", plistWith("<key>WEB_CLIENT_ID</key><integer>5</integer>"),
-         {.webClientId = "autoDetect", .iosClientId = text("ios")}, std::nullopt, {}},
+        {"autoDetect without the file",
+         std::nullopt,
+         {.webClientId = "autoDetect", .iosClientId = text("ios")},
+         std::nullopt,
+         {}},
+        {"autoDetect without the key",
+         plistWith("<key>CLIENT_ID</key><string>ios-from-file</string>"),
+         {.webClientId = "autoDetect"},
+         std::nullopt,
+         {}},
+        {"autoDetect with a number under the key",
+         plistWith("<key>WEB_CLIENT_ID</key><integer>5</integer>"),
+         {.webClientId = "autoDetect", .iosClientId = text("ios")},
+         std::nullopt,
+         {}},
         {"autoDetect with a file whose root is not a dictionary",
          "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>WEB_CLIENT_ID</string></array></plist>",
-         {.webClientId = "autoDetect", .iosClientId = text("ios")}, std::nullopt, {}},
-        {"autoDetect with a file that is not a property list", "WEB_CLIENT_ID = web\n",
-         {.webClientId = "autoDetect", .iosClientId = text("ios")}, std::nullopt, {}},
+         {.webClientId = "autoDetect", .iosClientId = text("ios")},
+         std::nullopt,
+         {}},
+        {"autoDetect with a file that is not a property list",
+         "WEB_CLIENT_ID = web\n",
+         {.webClientId = "autoDetect", .iosClientId = text("ios")},
+         std::nullopt,
+         {}},
         {"autoDetect with an empty WEB_CLIENT_ID",
          plistWith("<key>WEB_CLIENT_ID</key><string></string><key>CLIENT_ID</key><string>ios-from-file</string>"),
-         {.webClientId = "autoDetect"}, Configuration("ios-from-file", "", std::nullopt, std::nullopt),
+         {.webClientId = "autoDetect"},
+         Configuration("ios-from-file", "", std::nullopt, std::nullopt),
          {.configured = true, .webClientId = ""}},
-        {"another letter case is not autoDetect", bothIdentifiers, {.webClientId = "AutoDetect"},
+        {"another letter case is not autoDetect",
+         bothIdentifiers,
+         {.webClientId = "AutoDetect"},
          Configuration("ios-from-file", "AutoDetect", std::nullopt, std::nullopt),
          {.configured = true, .webClientId = "AutoDetect"}},
-        {"empty web identifier given", std::nullopt, {.webClientId = "", .iosClientId = text("ios")},
-         Configuration("ios", "", std::nullopt, std::nullopt), {.configured = true, .webClientId = ""}},
-        {"platform identifier null reads the file", bothIdentifiers, {.webClientId = "web", .iosClientId = nullText},
-         Configuration("ios-from-file", "web", std::nullopt, std::nullopt), {.configured = true, .webClientId = "web"}},
-        {"platform identifier absent and no file", std::nullopt, {.webClientId = "web"}, std::nullopt,
+        {"empty web identifier given",
+         std::nullopt,
+         {.webClientId = "", .iosClientId = text("ios")},
+         Configuration("ios", "", std::nullopt, std::nullopt),
+         {.configured = true, .webClientId = ""}},
+        {"platform identifier null reads the file",
+         bothIdentifiers,
+         {.webClientId = "web", .iosClientId = nullText},
+         Configuration("ios-from-file", "web", std::nullopt, std::nullopt),
+         {.configured = true, .webClientId = "web"}},
+        {"platform identifier absent and no file",
+         std::nullopt,
+         {.webClientId = "web"},
+         std::nullopt,
          {.webClientId = "web"}},
-        {"platform identifier null and no CLIENT_ID", plistWith("<key>WEB_CLIENT_ID</key><string>w</string>"),
-         {.webClientId = "web", .iosClientId = nullText}, std::nullopt, {.webClientId = "web"}},
-        {"platform identifier empty despite the file", bothIdentifiers, {.webClientId = "web", .iosClientId = text("")},
-         std::nullopt, {.webClientId = "web"}},
-        {"CLIENT_ID stored as a number", plistWith("<key>CLIENT_ID</key><integer>42</integer>"), {.webClientId = "web"},
-         std::nullopt, {.webClientId = "web"}},
-        {"CLIENT_ID stored empty", plistWith("<key>CLIENT_ID</key><string></string>"), {.webClientId = "web"},
-         std::nullopt, {.webClientId = "web"}},
+        {"platform identifier null and no CLIENT_ID",
+         plistWith("<key>WEB_CLIENT_ID</key><string>w</string>"),
+         {.webClientId = "web", .iosClientId = nullText},
+         std::nullopt,
+         {.webClientId = "web"}},
+        {"platform identifier empty despite the file",
+         bothIdentifiers,
+         {.webClientId = "web", .iosClientId = text("")},
+         std::nullopt,
+         {.webClientId = "web"}},
+        {"CLIENT_ID stored as a number",
+         plistWith("<key>CLIENT_ID</key><integer>42</integer>"),
+         {.webClientId = "web"},
+         std::nullopt,
+         {.webClientId = "web"}},
+        {"CLIENT_ID stored empty",
+         plistWith("<key>CLIENT_ID</key><string></string>"),
+         {.webClientId = "web"},
+         std::nullopt,
+         {.webClientId = "web"}},
     };
     for (const auto& c : cases) {
         SignIn::sharedInstance().resetForTesting();
@@ -156,14 +203,16 @@ TEST_F(Configure, AGoogleServiceInfoThatIsNoRegularFileReadsAsNoFile) {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
     } cases[] = {
-        {"a FIFO without a writer", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a FIFO without a writer",
+         [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
         {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
     };
     for (const auto& c : cases) {
         writeServiceInfo(std::nullopt);
         c.make(serviceInfoPath());
         object_ = std::make_shared<HybridRururEvidurOvazoz>();
-        EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios")}), "notConfigured")
+        EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios")}),
+                  "notConfigured")
             << c.name;
         EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "web"}), "notConfigured") << c.name;
     }
@@ -171,21 +220,41 @@ TEST_F(Configure, AGoogleServiceInfoThatIsNoRegularFileReadsAsNoFile) {
 
 TEST_F(Configure, StoresTheOptionsAndPassesTheHostedDomain) {
     const ConfigureCase cases[] = {
-        {"every option given", std::nullopt,
-         {.webClientId = "web", .iosClientId = text("ios"), .offlineAccess = true, .hostedDomain = text("example.com"),
-          .nonce = text("n-1"), .scopes = Nullable<Scopes>(Scopes{"b", "a"}), .autoSelectOnSignIn = true},
+        {"every option given",
+         std::nullopt,
+         {.webClientId = "web",
+          .iosClientId = text("ios"),
+          .offlineAccess = true,
+          .hostedDomain = text("example.com"),
+          .nonce = text("n-1"),
+          .scopes = Nullable<Scopes>(Scopes{"b", "a"}),
+          .autoSelectOnSignIn = true},
          Configuration("ios", "web", "example.com", std::nullopt),
-         {.configured = true, .webClientId = "web", .offlineAccess = true, .configuredNonce = "n-1",
+         {.configured = true,
+          .webClientId = "web",
+          .offlineAccess = true,
+          .configuredNonce = "n-1",
           .configuredScopes = {"b", "a"}}},
-        {"empty texts are kept", std::nullopt,
-         {.webClientId = "web", .iosClientId = text("ios"), .offlineAccess = false, .hostedDomain = text(""),
-          .nonce = text(""), .scopes = Nullable<Scopes>(Scopes{}), .autoSelectOnSignIn = false},
+        {"empty texts are kept",
+         std::nullopt,
+         {.webClientId = "web",
+          .iosClientId = text("ios"),
+          .offlineAccess = false,
+          .hostedDomain = text(""),
+          .nonce = text(""),
+          .scopes = Nullable<Scopes>(Scopes{}),
+          .autoSelectOnSignIn = false},
          Configuration("ios", "web", "", std::nullopt),
          {.configured = true, .webClientId = "web", .configuredNonce = ""}},
-        {"nulls mean none", std::nullopt,
-         {.webClientId = "web", .iosClientId = text("ios"), .hostedDomain = nullText, .nonce = nullText,
+        {"nulls mean none",
+         std::nullopt,
+         {.webClientId = "web",
+          .iosClientId = text("ios"),
+          .hostedDomain = nullText,
+          .nonce = nullText,
           .scopes = Nullable<Scopes>(nullptr)},
-         Configuration("ios", "web", std::nullopt, std::nullopt), {.configured = true, .webClientId = "web"}},
+         Configuration("ios", "web", std::nullopt, std::nullopt),
+         {.configured = true, .webClientId = "web"}},
     };
     for (const auto& c : cases) {
         SignIn::sharedInstance().resetForTesting();
@@ -197,7 +266,8 @@ TEST_F(Configure, StoresTheOptionsAndPassesTheHostedDomain) {
 }
 
 TEST_F(Configure, AutoSelectOnSignInChangesNothing) {
-    OneTapConfigureParams params{.webClientId = "web", .iosClientId = text("ios"), .scopes = Nullable<Scopes>(Scopes{"s"})};
+    OneTapConfigureParams params{
+        .webClientId = "web", .iosClientId = text("ios"), .scopes = Nullable<Scopes>(Scopes{"s"})};
     std::optional<Configuration> configurations[2];
     Stored stored[2];
     for (const bool autoSelect : {true, false}) {
@@ -214,12 +284,18 @@ TEST_F(Configure, AutoSelectOnSignInChangesNothing) {
 
 TEST_F(Configure, ASecondCallReplacesEveryOptionAndAFailedOneKeepsTheEarlierOnes) {
     writeServiceInfo(plistWith("<key>WEB_CLIENT_ID</key><string>web-from-file</string>"));
-    const OneTapConfigureParams first{.webClientId = "web-1", .iosClientId = text("ios-1"), .offlineAccess = true,
-                                      .hostedDomain = text("example.com"), .nonce = text("n-1"),
+    const OneTapConfigureParams first{.webClientId = "web-1",
+                                      .iosClientId = text("ios-1"),
+                                      .offlineAccess = true,
+                                      .hostedDomain = text("example.com"),
+                                      .nonce = text("n-1"),
                                       .scopes = Nullable<Scopes>(Scopes{"drive"})};
     const Configuration firstConfiguration("ios-1", "web-1", "example.com", std::nullopt);
-    const Stored afterFirst{.configured = true, .webClientId = "web-1", .offlineAccess = true,
-                            .configuredNonce = "n-1", .configuredScopes = {"drive"}};
+    const Stored afterFirst{.configured = true,
+                            .webClientId = "web-1",
+                            .offlineAccess = true,
+                            .configuredNonce = "n-1",
+                            .configuredScopes = {"drive"}};
     ASSERT_EQ(configureOnJavaScriptThread(first), std::nullopt);
 
     // Fails at the platform identifier: the new web identifier stays, everything else is the first call's.
@@ -235,14 +311,17 @@ TEST_F(Configure, ASecondCallReplacesEveryOptionAndAFailedOneKeepsTheEarlierOnes
         << "the file has WEB_CLIENT_ID";
     writeServiceInfo(std::nullopt);
     const Stored afterThird{.configured = true, .webClientId = "web-from-file"};
-    EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios-4")}), "notConfigured");
+    EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios-4")}),
+              "notConfigured");
     expectStored(object_->storedConfiguration(), afterThird, "failed at the web identifier");
-    EXPECT_EQ(SignIn::sharedInstance().configuration(), Configuration("ios-3", "web-from-file", std::nullopt, std::nullopt));
+    EXPECT_EQ(SignIn::sharedInstance().configuration(),
+              Configuration("ios-3", "web-from-file", std::nullopt, std::nullopt));
 
     // A later success without scopes, nonce or offline access clears them.
     ASSERT_EQ(configureOnJavaScriptThread(first), std::nullopt);
     ASSERT_EQ(configureOnJavaScriptThread({.webClientId = "web-5", .iosClientId = text("ios-5")}), std::nullopt);
-    expectStored(object_->storedConfiguration(), {.configured = true, .webClientId = "web-5"}, "second call without options");
+    expectStored(object_->storedConfiguration(), {.configured = true, .webClientId = "web-5"},
+                 "second call without options");
     EXPECT_EQ(SignIn::sharedInstance().configuration(), Configuration("ios-5", "web-5", std::nullopt, std::nullopt));
 }
 
@@ -251,13 +330,16 @@ TEST_F(Configure, SetsTheSDKConfigurationOnTheMainThreadFromEitherThread) {
     platform::diagnostics::ReportCapture reports;
 
     ASSERT_EQ(configureOnJavaScriptThread({.webClientId = "web", .iosClientId = text("ios")}), std::nullopt);
-    EXPECT_EQ(SignIn::sharedInstance().configurationThreadForTesting(), mainThread) << "handed off from the JavaScript thread";
+    EXPECT_EQ(SignIn::sharedInstance().configurationThreadForTesting(), mainThread)
+        << "handed off from the JavaScript thread";
 
     SignIn::sharedInstance().resetForTesting();
     // On the main thread a hand-off to the main queue would be reported (and the SDK never set).
     object_->configure({.webClientId = "web-main", .iosClientId = text("ios-main")});
-    EXPECT_EQ(SignIn::sharedInstance().configuration(), Configuration("ios-main", "web-main", std::nullopt, std::nullopt));
-    EXPECT_EQ(SignIn::sharedInstance().configurationThreadForTesting(), mainThread) << "set in place on the main thread";
+    EXPECT_EQ(SignIn::sharedInstance().configuration(),
+              Configuration("ios-main", "web-main", std::nullopt, std::nullopt));
+    EXPECT_EQ(SignIn::sharedInstance().configurationThreadForTesting(), mainThread)
+        << "set in place on the main thread";
     EXPECT_TRUE(reports.reports().empty());
 }
 
@@ -266,7 +348,9 @@ TEST_F(Configure, AMainThreadReaderNeverSeesHalfOfOneCallsOptions) {
     auto calls = platform::host::JavaScriptThread::shared().call([object = object_] {
         for (int i = 1; i <= kCalls; ++i) {
             const std::string n = std::to_string(i);
-            object->configure({.webClientId = "web-" + n, .iosClientId = text("ios-" + n), .nonce = text("n-" + n),
+            object->configure({.webClientId = "web-" + n,
+                               .iosClientId = text("ios-" + n),
+                               .nonce = text("n-" + n),
                                .scopes = Nullable<Scopes>(Scopes{"s-" + n})});
         }
     });

@@ -56,11 +56,13 @@ TEST(GoogleSignInNativeError, CarriedTextIsWrittenAsAnEscapedQuotedLiteral) {
         {"other control characters", "\x01\x1b\x1f", R"("\u{01}\u{1B}\u{1F}")"},
         {"code 127", "a\x7f", R"("a\u{7F}")"},
         {"space and tilde unchanged", " ~", R"(" ~")"},
-        {"non-ASCII left as is", "caf\xc3\xa9 \xe2\x80\x99 \xf0\x9f\x94\x91", "\"caf\xc3\xa9 \xe2\x80\x99 \xf0\x9f\x94\x91\""},
+        {"non-ASCII left as is", "caf\xc3\xa9 \xe2\x80\x99 \xf0\x9f\x94\x91",
+         "\"caf\xc3\xa9 \xe2\x80\x99 \xf0\x9f\x94\x91\""},
         {"escapes side by side", "\\\"'\n", R"("\\\"\'\n")"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GoogleSignInNativeError::oneTapStartFailed(c.text).description(), "oneTapStartFailed(" + c.literal + ")")
+        EXPECT_EQ(GoogleSignInNativeError::oneTapStartFailed(c.text).description(),
+                  "oneTapStartFailed(" + c.literal + ")")
             << c.name;
         // The description text is the carried text itself, unescaped.
         EXPECT_EQ(GoogleSignInNativeError::oneTapStartFailed(c.text).localizedDescription(), c.text) << c.name;

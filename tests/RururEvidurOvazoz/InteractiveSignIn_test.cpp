@@ -9,8 +9,8 @@ using namespace sign_in_flows;
 
 namespace {
 
-using Start = std::function<std::shared_ptr<platform::bridge::Promise<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse>>(
-    HybridRururEvidurOvazoz&)>;
+using Start = std::function<std::shared_ptr<
+    platform::bridge::Promise<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse>>(HybridRururEvidurOvazoz&)>;
 
 struct Method {
     std::string name;
@@ -34,18 +34,29 @@ TEST_F(InteractiveSignIn, WalksItsCompletionRowsInOrder) {
     const std::string failed = "The network isn't there.";
     const std::string failedMessage = "oneTapStartFailed(\"The network isn\\'t there.\")";
     const std::vector<Case> cases = {
-        {"-8 with a result: the current user, no code passed on", ada,
+        {"-8 with a result: the current user, no code passed on",
+         ada,
          {.user = grace, .serverAuthCode = "code", .error = errorOf(kOtherDomain, -8, failed)},
          resolvesWith(successResponse("ada", std::nullopt))},
-        {"-8 without a current user", nullptr, {.user = grace, .error = errorOf(kSDKDomain, -8, failed)},
+        {"-8 without a current user",
+         nullptr,
+         {.user = grace, .error = errorOf(kSDKDomain, -8, failed)},
          rejectsWith(failedMessage)},
-        {"-5 from another domain with a result", ada, {.user = grace, .error = errorOf(kOtherDomain, -5, failed)},
+        {"-5 from another domain with a result",
+         ada,
+         {.user = grace, .error = errorOf(kOtherDomain, -5, failed)},
          resolvesWith(responseWithoutData("cancelled"))},
-        {"-4 from another domain", nullptr, {.error = errorOf(kOtherDomain, -4, failed)},
+        {"-4 from another domain",
+         nullptr,
+         {.error = errorOf(kOtherDomain, -4, failed)},
          resolvesWith(responseWithoutData("noSavedCredentialFound"))},
-        {"-2 of the SDK's domain with a result", ada, {.user = grace, .error = errorOf(kSDKDomain, -2, failed)},
+        {"-2 of the SDK's domain with a result",
+         ada,
+         {.user = grace, .error = errorOf(kSDKDomain, -2, failed)},
          rejectsWith(failedMessage)},
-        {"a result with a code, another user signed in before", ada, {.user = grace, .serverAuthCode = "code"},
+        {"a result with a code, another user signed in before",
+         ada,
+         {.user = grace, .serverAuthCode = "code"},
          resolvesWith(successResponse("grace", "code"))},
         {"a result without a code", nullptr, {.user = grace}, resolvesWith(successResponse("grace", std::nullopt))},
         {"neither result nor error", ada, {}, resolvesWith(responseWithoutData("cancelled"))},
@@ -87,8 +98,10 @@ TEST_F(InteractiveSignIn, CarriesTheConfiguredScopesAndNonceOrAFreshNonceAndNoHi
     const std::vector<Case> cases = {
         {"nothing configured", {}, std::nullopt, std::nullopt},
         {"an empty list and an empty nonce", {.nonce = "", .scopes = Scopes{}}, std::nullopt, std::nullopt},
-        {"scopes with a duplicate and a nonce", {.nonce = "configured-nonce", .scopes = Scopes{"b", "a", "b"}},
-         Scopes{"b", "a", "b"}, "configured-nonce"},
+        {"scopes with a duplicate and a nonce",
+         {.nonce = "configured-nonce", .scopes = Scopes{"b", "a", "b"}},
+         Scopes{"b", "a", "b"},
+         "configured-nonce"},
     };
     for (const auto& c : cases) {
         restart(c.options);

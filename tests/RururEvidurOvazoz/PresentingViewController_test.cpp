@@ -20,8 +20,8 @@ using platform::uikit::WindowScene;
 namespace {
 
 void connectSceneWithoutWindows() {
-    Application::shared().connectSceneForTesting(
-        std::make_shared<Scene>(std::make_shared<platform::uikit::SceneSession>(platform::uikit::SceneConfiguration{})));
+    Application::shared().connectSceneForTesting(std::make_shared<Scene>(
+        std::make_shared<platform::uikit::SceneSession>(platform::uikit::SceneConfiguration{})));
 }
 
 std::shared_ptr<WindowScene> connectWindowScene(SceneActivationState state) {

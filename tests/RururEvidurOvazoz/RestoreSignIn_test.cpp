@@ -45,8 +45,8 @@ TEST_F(RestoreSignIn, WalksItsOutcomeRowsInOrder) {
          CompletionThread::MainQueue, resolvesWith(responseWithoutData("noSavedCredentialFound"))},
         {"a stored sign-in restored on its own", Who::Nobody, Who::Grace, std::nullopt, Who::Nobody,
          CompletionThread::MainQueue, resolvesWith(successResponse("grace", std::nullopt))},
-        {"-8 with a user: the current user at completion", Who::Nobody, Who::Nobody, Restore{Who::Grace, -8},
-         Who::Ada, CompletionThread::SDKThread, resolvesWith(successResponse("ada", std::nullopt))},
+        {"-8 with a user: the current user at completion", Who::Nobody, Who::Nobody, Restore{Who::Grace, -8}, Who::Ada,
+         CompletionThread::SDKThread, resolvesWith(successResponse("ada", std::nullopt))},
         {"-8 without a current user", Who::Nobody, Who::Nobody, Restore{Who::Nobody, -8}, Who::Nobody,
          CompletionThread::MainQueue, rejectsWith(failedMessage)},
         {"-5 with a user from another domain", Who::Nobody, Who::Nobody, Restore{Who::Grace, -5}, Who::Nobody,
@@ -55,8 +55,8 @@ TEST_F(RestoreSignIn, WalksItsOutcomeRowsInOrder) {
          CompletionThread::AtOnce, resolvesWith(responseWithoutData("noSavedCredentialFound"))},
         {"-2 of the SDK's domain", Who::Nobody, Who::Nobody, Restore{Who::Nobody, -2, kSDKDomain}, Who::Nobody,
          CompletionThread::SDKThread, rejectsWith(failedMessage)},
-        {"-3 with a user", Who::Nobody, Who::Nobody, Restore{Who::Grace, -3}, Who::Nobody,
-         CompletionThread::MainQueue, rejectsWith(failedMessage)},
+        {"-3 with a user", Who::Nobody, Who::Nobody, Restore{Who::Grace, -3}, Who::Nobody, CompletionThread::MainQueue,
+         rejectsWith(failedMessage)},
         {"a user without an error", Who::Nobody, Who::Nobody, Restore{Who::Grace, std::nullopt}, Who::Nobody,
          CompletionThread::SDKThread, resolvesWith(successResponse("grace", std::nullopt))},
         {"neither user nor error", Who::Nobody, Who::Ada, Restore{Who::Nobody, std::nullopt}, Who::Nobody,
@@ -117,10 +117,10 @@ TEST_F(RestoreSignIn, DecidesItsBranchWithTheUserItReadOnTheMainActor) {
 }
 
 TEST_F(RestoreSignIn, TwoCallsInFlightEachRestoreOnceAndSettleInTheOtherOrder) {
-    expectTwoCallsToSettleInTheOtherOrder(
-        signIn, Operation::RestorePreviousSignIn, {.error = errorOf(kSDKDomain, -5, "closed")},
-        resolvesWith(responseWithoutData("cancelled")), {.user = grace},
-        resolvesWith(successResponse("grace", std::nullopt)), "signIn");
+    expectTwoCallsToSettleInTheOtherOrder(signIn, Operation::RestorePreviousSignIn,
+                                          {.error = errorOf(kSDKDomain, -5, "closed")},
+                                          resolvesWith(responseWithoutData("cancelled")), {.user = grace},
+                                          resolvesWith(successResponse("grace", std::nullopt)), "signIn");
 }
 
 TEST_F(RestoreSignIn, ItsTaskKeepsTheObjectAliveUntilItSettles) {

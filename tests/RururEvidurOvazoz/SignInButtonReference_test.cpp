@@ -86,7 +86,8 @@ TEST_F(ButtonReference, ReadsAndWritesTheFivePropertiesUnderTheirNames) {
 }
 
 TEST_F(ButtonReference, WritingTheValueAlreadyHeldAppliesItAgain) {
-    const JsValue reference = mountWithReference({{"colorScheme", text("dark")}, {"contentAlignment", text("leading")}});
+    const JsValue reference =
+        mountWithReference({{"colorScheme", text("dark")}, {"contentAlignment", text("leading")}});
     const auto callsBefore = control().setterCallsForTesting();
     const auto placementBefore = container().horizontalConstraint();
     const int invalidationsBefore = container().intrinsicContentSizeInvalidationsForTesting();
@@ -166,10 +167,13 @@ TEST_F(ButtonReference, RefusesAValueOutsideTheEnumerationAndKeepsThePreviousOne
         }
         return std::string("(no error)");
     });
-    EXPECT_EQ(refusal, "GoogleSignInButton.size: Cannot convert \"large\" to enum GoogleSignInButtonNativeSize - invalid value!");
+    EXPECT_EQ(
+        refusal,
+        "GoogleSignInButton.size: Cannot convert \"large\" to enum GoogleSignInButtonNativeSize - invalid value!");
     settle();
     EXPECT_EQ(control().setterCallsForTesting(), callsBefore);
-    EXPECT_TRUE(harness::onJavaScriptThread([&] { return getProperty(reference, "size").strictlyEquals(text("wide")); }));
+    EXPECT_TRUE(
+        harness::onJavaScriptThread([&] { return getProperty(reference, "size").strictlyEquals(text("wide")); }));
 }
 
 TEST(GoogleSignInButtonByName, IsMadeOnTheMainThreadAndLetGoOfThereWhenTheJavaScriptSideAsks) {

@@ -52,11 +52,12 @@ struct ReferenceCatcher {
         std::vector<JsValue> references;
     };
     std::shared_ptr<Caught> caught = std::make_shared<Caught>();
-    JsValue wrapped = JsValue::object({{"f", JsValue::function([caught = caught](const std::vector<JsValue>& arguments) {
-                                            std::lock_guard lock(caught->mutex);
-                                            caught->references.push_back(arguments.empty() ? JsValue() : arguments[0]);
-                                            return JsValue::undefined();
-                                        })}});
+    JsValue wrapped =
+        JsValue::object({{"f", JsValue::function([caught = caught](const std::vector<JsValue>& arguments) {
+                              std::lock_guard lock(caught->mutex);
+                              caught->references.push_back(arguments.empty() ? JsValue() : arguments[0]);
+                              return JsValue::undefined();
+                          })}});
     std::vector<JsValue> references() const {
         std::lock_guard lock(caught->mutex);
         return caught->references;
@@ -104,7 +105,8 @@ protected:
     /// The active constraints that place the control horizontally (its width aside).
     std::vector<std::shared_ptr<LayoutConstraint>> horizontalPlacements() const {
         std::vector<std::shared_ptr<LayoutConstraint>> placements;
-        for (const auto& constraint : control().constraintsAffectingLayoutForAxis(platform::uikit::LayoutAxis::Horizontal))
+        for (const auto& constraint :
+             control().constraintsAffectingLayoutForAxis(platform::uikit::LayoutAxis::Horizontal))
             if (constraint->firstAttribute() != LayoutAttribute::Width) placements.push_back(constraint);
         return placements;
     }

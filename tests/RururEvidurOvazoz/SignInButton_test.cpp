@@ -39,8 +39,10 @@ std::string describe(const LayoutConstraint& constraint, const platform::uikit::
     };
     std::string text = item(constraint.firstItem()) + std::string(attribute(constraint.firstAttribute()));
     text += constraint.relation() == LayoutRelation::Equal ? " == " : " <= ";
-    if (constraint.secondItem()) text += item(constraint.secondItem()) + std::string(attribute(constraint.secondAttribute()));
-    else text += std::to_string(static_cast<int>(constraint.constant()));
+    if (constraint.secondItem())
+        text += item(constraint.secondItem()) + std::string(attribute(constraint.secondAttribute()));
+    else
+        text += std::to_string(static_cast<int>(constraint.constant()));
     if (constraint.secondItem() && constraint.constant() != 0) text += " + constant";
     if (constraint.priority() != platform::uikit::kLayoutPriorityRequired) text += " (not required)";
     return text;
@@ -65,13 +67,16 @@ TEST_F(GoogleSignInButtonView, GivenNoPropertyIsLightStandardCentredEnabledAndPr
     EXPECT_TRUE(container().isUserInteractionEnabled());
     EXPECT_FALSE(control().translatesAutoresizingMaskIntoConstraints());
     EXPECT_TRUE(container().translatesAutoresizingMaskIntoConstraints());
-    EXPECT_EQ(container().subviews(), (std::vector<std::shared_ptr<platform::uikit::View>>{container().signInButton()}));
+    EXPECT_EQ(container().subviews(),
+              (std::vector<std::shared_ptr<platform::uikit::View>>{container().signInButton()}));
     EXPECT_EQ(control().actionsForTarget(button()->container(), ControlEvents::TouchUpInside),
               std::vector<std::string>{"handlePress"});
 
     std::vector<std::string> installed;
-    for (const auto& constraint : container().constraints()) installed.push_back(describe(*constraint, control(), container()));
-    for (const auto& constraint : control().constraints()) installed.push_back(describe(*constraint, control(), container()));
+    for (const auto& constraint : container().constraints())
+        installed.push_back(describe(*constraint, control(), container()));
+    for (const auto& constraint : control().constraints())
+        installed.push_back(describe(*constraint, control(), container()));
     EXPECT_EQ(installed, (std::vector<std::string>{
                              "control.centerY == container.centerY",
                              "control.width <= container.width",
@@ -83,7 +88,8 @@ TEST_F(GoogleSignInButtonView, GivenNoPropertyIsLightStandardCentredEnabledAndPr
     EXPECT_EQ(horizontalPlacements()[0], container().horizontalConstraint());
 
     EXPECT_TRUE(control().tapForTesting()); // taken, and the callback that does nothing runs
-    EXPECT_EQ(button()->getContentAlignment(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonContentAlignment::center);
+    EXPECT_EQ(button()->getContentAlignment(),
+              marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonContentAlignment::center);
 }
 
 TEST_F(GoogleSignInButtonView, SizesGiveTheirIntrinsicSizesAndInvalidateItEachTime) {
@@ -267,7 +273,8 @@ TEST(GoogleSignInButtonObject, OnceOnPressIsSetTheContainerHoldsTheCallbackItsel
 
 TEST(GoogleSignInButtonContainerArchive, DecodingOneStopsWithTheMessage) {
     platform::diagnostics::ReportCapture capture;
-    EXPECT_THROW(std::make_shared<GoogleSignInButtonContainer>(platform::uikit::Coder{}), platform::diagnostics::FatalStop);
+    EXPECT_THROW(std::make_shared<GoogleSignInButtonContainer>(platform::uikit::Coder{}),
+                 platform::diagnostics::FatalStop);
     ASSERT_EQ(capture.reports().size(), 1u);
     EXPECT_EQ(capture.reports()[0].severity, platform::diagnostics::Severity::Fatal);
     EXPECT_EQ(capture.reports()[0].text, "init(coder:) has not been implemented");

@@ -46,7 +46,8 @@ enum class Profile { With, Without };
 inline User userNamed(const std::string& name, Profile profile = Profile::With) {
     std::optional<platform::signin::ProfileData> data;
     if (profile == Profile::With)
-        data = platform::signin::ProfileData({.email = name + "@example.com", .name = name, .givenName = "Given " + name});
+        data =
+            platform::signin::ProfileData({.email = name + "@example.com", .name = name, .givenName = "Given " + name});
     return std::make_shared<const GoogleUser>(GoogleUser::Properties{
         .userID = name + "-id",
         .profile = std::move(data),
@@ -56,9 +57,11 @@ inline User userNamed(const std::string& name, Profile profile = Profile::With) 
     });
 }
 
-inline platform::foundation::NSError errorOf(const std::string& domain, std::int64_t code, const std::string& description) {
+inline platform::foundation::NSError errorOf(const std::string& domain, std::int64_t code,
+                                             const std::string& description) {
     return platform::foundation::NSError(
-        domain, code, {{platform::foundation::NSLocalizedDescriptionKey, platform::foundation::Value::text(description)}});
+        domain, code,
+        {{platform::foundation::NSLocalizedDescriptionKey, platform::foundation::Value::text(description)}});
 }
 
 /// The SDK's own domain, and one that is not.

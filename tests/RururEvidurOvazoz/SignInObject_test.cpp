@@ -116,9 +116,11 @@ TEST_F(SignInObject, GetCurrentUserAnswersNullOrTheUsersDataWithEveryFieldSet) {
     call(object, "configure", {paramsWith("web", "ios")});
     EXPECT_TRUE(call(object, "getCurrentUser").isNull()) << "after configure";
 
-    SignIn::sharedInstance().setCurrentUserForTesting(std::make_shared<const GoogleUser>(GoogleUser::Properties{
-        .userID = "1234", .profile = ProfileData({.email = "ada@example.com", .name = "Ada"}),
-        .idToken = Token("id-token"), .accessToken = Token("access-token")}));
+    SignIn::sharedInstance().setCurrentUserForTesting(std::make_shared<const GoogleUser>(
+        GoogleUser::Properties{.userID = "1234",
+                               .profile = ProfileData({.email = "ada@example.com", .name = "Ada"}),
+                               .idToken = Token("id-token"),
+                               .accessToken = Token("access-token")}));
     const JsValue expected = JsValue::object({
         {"user", JsValue::object({{"id", text("1234")},
                                   {"email", text("ada@example.com")},
@@ -139,9 +141,10 @@ TEST_F(SignInObject, GetCurrentUserOnTheJavaScriptThreadRacesSignInChangesSafely
     constexpr int kLast = 100;
     auto user = [](int n) {
         const std::string id = std::to_string(n);
-        return std::make_shared<const GoogleUser>(GoogleUser::Properties{
-            .userID = id, .profile = ProfileData({.email = id + "@example.com", .name = id}),
-            .idToken = Token("id-" + id)});
+        return std::make_shared<const GoogleUser>(
+            GoogleUser::Properties{.userID = id,
+                                   .profile = ProfileData({.email = id + "@example.com", .name = id}),
+                                   .idToken = Token("id-" + id)});
     };
     std::atomic<int> inconsistent{0};
     auto reader = JavaScriptThread::shared().call([&] {

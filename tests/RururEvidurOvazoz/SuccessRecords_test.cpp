@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
-using platform::bridge::Nullable;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapSuccessData;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapUser;
+using platform::bridge::Nullable;
 using platform::signin::GoogleUser;
 using platform::signin::ProfileData;
 using platform::signin::Token;
@@ -63,21 +63,31 @@ TEST(SuccessRecords, EveryFieldIsSetAndAMissingValueBecomesEmptyOrNull) {
     const RecordCase cases[] = {
         {"everything given", fullUser(), fullData()},
         {"no profile", changed(fullUser(), [](U& u) { u.profile.reset(); }),
-         changed(fullData(), [](D& d) { d.user.email = d.user.name = d.user.givenName = d.user.familyName = d.user.photo = null; })},
+         changed(
+             fullData(),
+             [](D& d) { d.user.email = d.user.name = d.user.givenName = d.user.familyName = d.user.photo = null; })},
         {"profile without given name",
-         changed(fullUser(), [](U& u) { u.profile = ProfileData({.email = "ada@example.com", .name = "Ada Lovelace",
-                                                                  .familyName = "Lovelace",
-                                                                  .imageAddress = "https://example.com/photo/ada"}); }),
+         changed(fullUser(),
+                 [](U& u) {
+                     u.profile = ProfileData({.email = "ada@example.com",
+                                              .name = "Ada Lovelace",
+                                              .familyName = "Lovelace",
+                                              .imageAddress = "https://example.com/photo/ada"});
+                 }),
          changed(fullData(), [](D& d) { d.user.givenName = null; })},
         {"profile without family name or image",
-         changed(fullUser(), [](U& u) { u.profile = ProfileData({.email = "ada@example.com", .name = "Ada Lovelace", .givenName = "Ada"}); }),
+         changed(fullUser(),
+                 [](U& u) {
+                     u.profile = ProfileData({.email = "ada@example.com", .name = "Ada Lovelace", .givenName = "Ada"});
+                 }),
          changed(fullData(), [](D& d) { d.user.familyName = d.user.photo = null; })},
         {"profile with empty email and name",
          changed(fullUser(), [](U& u) { u.profile = ProfileData({.email = "", .name = ""}); }),
-         changed(fullData(), [](D& d) {
-             d.user.email = d.user.name = text("");
-             d.user.givenName = d.user.familyName = d.user.photo = null;
-         })},
+         changed(fullData(),
+                 [](D& d) {
+                     d.user.email = d.user.name = text("");
+                     d.user.givenName = d.user.familyName = d.user.photo = null;
+                 })},
         {"no unique identifier", changed(fullUser(), [](U& u) { u.userID.reset(); }),
          changed(fullData(), [](D& d) { d.user.id = ""; })},
         {"no ID token", changed(fullUser(), [](U& u) { u.idToken.reset(); }),
@@ -85,8 +95,14 @@ TEST(SuccessRecords, EveryFieldIsSetAndAMissingValueBecomesEmptyOrNull) {
         {"no granted scopes", changed(fullUser(), [](U& u) { u.grantedScopes.reset(); }),
          changed(fullData(), [](D& d) { d.scopes.clear(); })},
         {"scopes kept in the SDK's order",
-         changed(fullUser(), [](U& u) { u.grantedScopes = std::vector<std::string>{"z", "a", "m"}; }),
-         changed(fullData(), [](D& d) { d.scopes = {"z", "a", "m"}; })},
+         changed(fullUser(),
+                 [](U& u) {
+                     u.grantedScopes = std::vector<std::string>{"z", "a", "m"};
+                 }),
+         changed(fullData(),
+                 [](D& d) {
+                     d.scopes = {"z", "a", "m"};
+                 })},
     };
     for (const auto& c : cases) {
         const auto data = HybridRururEvidurOvazoz::makeSuccessData(GoogleUser(c.user), std::nullopt);
@@ -101,9 +117,8 @@ TEST(SuccessRecords, ASuccessResponseCarriesTheServerAuthCodeUnchangedOrNull) {
     const GoogleUser user(fullUser());
     const auto withCode = HybridRururEvidurOvazoz::makeSuccessResponse(user, " code/4 ");
     EXPECT_EQ(withCode.type, OneTapResponseType::success);
-    EXPECT_EQ(withCode.data, Nullable<OneTapSuccessData>(changed(fullData(), [](OneTapSuccessData& d) {
-                                 d.serverAuthCode = text(" code/4 ");
-                             })));
+    EXPECT_EQ(withCode.data, Nullable<OneTapSuccessData>(changed(
+                                 fullData(), [](OneTapSuccessData& d) { d.serverAuthCode = text(" code/4 "); })));
 
     const auto withoutCode = HybridRururEvidurOvazoz::makeSuccessResponse(user, std::nullopt);
     EXPECT_EQ(withoutCode.type, OneTapResponseType::success);

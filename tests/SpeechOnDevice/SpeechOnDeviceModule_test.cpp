@@ -48,29 +48,53 @@ struct CandidateCase {
 };
 
 const CandidateCase candidateCases[] = {
-    {"supported request first, then default, then ascending", speechPlatform(english, "en_US"), "en-GB",
+    {"supported request first, then default, then ascending",
+     speechPlatform(english, "en_US"),
+     "en-GB",
      {"en-GB", "en-US", "en-AU", "en-IN"}},
-    {"unsupported region falls back to the language's likely region", speechPlatform(english, "en_US"), "fr-CA",
+    {"unsupported region falls back to the language's likely region",
+     speechPlatform(english, "en_US"),
+     "fr-CA",
      {"fr-FR"}},
     {"no supported locale of the language", speechPlatform(english, "en_US"), "de", {}},
-    {"another script and another language code left out", speechPlatform(chinese, "en_US"), "zh-TW", {"zh-TW", "zh-HK"}},
-    {"likely region first, digits sort before letters", speechPlatform(spanish, "en_US"), "es-CL",
+    {"another script and another language code left out",
+     speechPlatform(chinese, "en_US"),
+     "zh-TW",
+     {"zh-TW", "zh-HK"}},
+    {"likely region first, digits sort before letters",
+     speechPlatform(spanish, "en_US"),
+     "es-CL",
      {"es-ES", "es-419", "es-MX", "es-US"}},
-    {"request written with underscores", speechPlatform(english, "en_US"), "en_GB", {"en-GB", "en-US", "en-AU", "en-IN"}},
-    {"request differing only in letter case is not preferred", speechPlatform(english, "en_US"), "en-gb",
+    {"request written with underscores",
+     speechPlatform(english, "en_US"),
+     "en_GB",
+     {"en-GB", "en-US", "en-AU", "en-IN"}},
+    {"request differing only in letter case is not preferred",
+     speechPlatform(english, "en_US"),
+     "en-gb",
      {"en-US", "en-AU", "en-GB", "en-IN"}},
-    {"request equal to all three preferred entries listed once", speechPlatform(english, "en_US"), "en-US",
+    {"request equal to all three preferred entries listed once",
+     speechPlatform(english, "en_US"),
+     "en-US",
      {"en-US", "en-AU", "en-GB", "en-IN"}},
-    {"identifiers equal once hyphenated listed once", speechPlatform({"en_GB", "en-GB", "en_US"}, "en_US"), "en-GB",
+    {"identifiers equal once hyphenated listed once",
+     speechPlatform({"en_GB", "en-GB", "en_US"}, "en_US"),
+     "en-GB",
      {"en-GB", "en-US"}},
     {"default recogniser second", speechPlatform(english, "en_AU"), "en-IN", {"en-IN", "en-AU", "en-US", "en-GB"}},
     {"no default recogniser", speechPlatform(english, std::nullopt), "en-IN", {"en-IN", "en-US", "en-AU", "en-GB"}},
-    {"default recogniser of an unsupported locale dropped", speechPlatform(english, "en_NZ"), "en-IN",
+    {"default recogniser of an unsupported locale dropped",
+     speechPlatform(english, "en_NZ"),
+     "en-IN",
      {"en-IN", "en-US", "en-AU", "en-GB"}},
     {"request without a script matches only identifiers without one",
-     speechPlatform({"tlh_AQ", "tlh", "tlh-Latn", "en_US"}, "en_US"), "tlh", {"tlh", "tlh-AQ"}},
-    {"region of the request does not pick the likely region", speechPlatform({"pt_BR", "pt_PT", "pt_AO"}, std::nullopt),
-     "pt-MZ", {"pt-BR", "pt-AO", "pt-PT"}},
+     speechPlatform({"tlh_AQ", "tlh", "tlh-Latn", "en_US"}, "en_US"),
+     "tlh",
+     {"tlh", "tlh-AQ"}},
+    {"region of the request does not pick the likely region",
+     speechPlatform({"pt_BR", "pt_PT", "pt_AO"}, std::nullopt),
+     "pt-MZ",
+     {"pt-BR", "pt-AO", "pt-PT"}},
 };
 
 TEST(SpeechOnDeviceModule, CandidatesFollowThePreferredOrder) {
@@ -161,8 +185,9 @@ TEST(SpeechOnDeviceModule, AsksThePlatformAfreshOnEveryCall) {
 
 TEST(SpeechOnDeviceModule, SupportedIdentifiersAreHyphenatedInTheirOwnOrder) {
     using platform::foundation::Locale;
-    EXPECT_THAT(supportedLocaleIdentifiers({Locale("zh_TW"), Locale("hi-IN-translit"), Locale("en_GB"), Locale("en-GB")}),
-                ElementsAre("zh-TW", "hi-IN-translit", "en-GB", "en-GB"));
+    EXPECT_THAT(
+        supportedLocaleIdentifiers({Locale("zh_TW"), Locale("hi-IN-translit"), Locale("en_GB"), Locale("en-GB")}),
+        ElementsAre("zh-TW", "hi-IN-translit", "en-GB", "en-GB"));
 }
 
 TEST(SpeechOnDeviceFromJavaScript, OnDeviceLanguageAnswersTextOrNullAndRefusesOtherArguments) {

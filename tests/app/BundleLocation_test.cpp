@@ -59,7 +59,8 @@ TEST_F(BundleLocation, AsksTheUpdateComponentFirstThenTheBridgeThenTheApplicatio
             c.expected || c.resource == Resource::Missing ? c.expected : std::optional(resourceURL());
         EXPECT_EQ(factory()->bundleURLForBridge(HostBridge(c.carried)), expected) << c.name;
         if (!c.update) {
-            EXPECT_EQ(appDelegate->reactNativeDelegate()->sourceURLForBridge(HostBridge(c.carried)), expected) << c.name;
+            EXPECT_EQ(appDelegate->reactNativeDelegate()->sourceURLForBridge(HostBridge(c.carried)), expected)
+                << c.name;
         }
     }
 }

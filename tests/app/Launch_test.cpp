@@ -32,8 +32,9 @@ namespace {
 /// Records what the framework passes to its subscribers.
 class RecordingSubscriber : public platform::modules::AppDelegateSubscriber {
 public:
-    void applicationDidFinishLaunchingWithOptions(platform::uikit::Application&,
-                                                  const std::optional<platform::uikit::LaunchOptions>& options) override {
+    void
+    applicationDidFinishLaunchingWithOptions(platform::uikit::Application&,
+                                             const std::optional<platform::uikit::LaunchOptions>& options) override {
         launches.push_back(options);
     }
     void applicationOpenURL(platform::uikit::Application&, const platform::uikit::OpenURLContext& context) override {
@@ -127,7 +128,8 @@ TEST_F(Launch, KeepsTheDelegateAndTheFactoryButMakesNoWindowAndStartsNothing) {
     const auto delegate = std::dynamic_pointer_cast<ReactNativeDelegate>(appDelegate->reactNativeDelegate());
     ASSERT_TRUE(delegate);
     EXPECT_TRUE(std::dynamic_pointer_cast<platform::modules::AppDependencyProvider>(delegate->dependencyProvider()));
-    const auto factory = std::dynamic_pointer_cast<platform::modules::FrameworkHostFactory>(appDelegate->reactNativeFactory());
+    const auto factory =
+        std::dynamic_pointer_cast<platform::modules::FrameworkHostFactory>(appDelegate->reactNativeFactory());
     ASSERT_TRUE(factory);
     EXPECT_EQ(factory->delegate(), appDelegate->reactNativeDelegate());
 
@@ -197,8 +199,8 @@ TEST_F(SceneConnection, ShapesWhatTheWindowSceneHasEachPartIndependentlyAndNever
 }
 
 TEST_F(SceneConnection, ASceneThatIsNotAWindowSceneGetsNeitherHostNorWindow) {
-    auto session = std::make_shared<platform::uikit::SceneSession>(
-        platform::uikit::SceneConfiguration{.name = "Other", .role = "OtherRole", .delegateClassName = "SceneDelegate"});
+    auto session = std::make_shared<platform::uikit::SceneSession>(platform::uikit::SceneConfiguration{
+        .name = "Other", .role = "OtherRole", .delegateClassName = "SceneDelegate"});
     auto scene = std::make_shared<platform::uikit::Scene>(std::move(session));
     application().connectScene(scene, {});
 
@@ -224,7 +226,8 @@ TEST_F(SceneConnection, AFurtherWindowSceneReplacesTheWindowAndStartsTheHostAgai
 TEST_F(SceneConnection, HandsWhatTheSceneWasOpenedWithToTheHostAndTheFramework) {
     platform::uikit::SceneConnectionOptions options;
     options.urlContexts.push_back({.url = *URL::fromString("marbletoft://chat/7"), .sourceApplication = std::nullopt});
-    options.userActivities.push_back({.activityType = "com.marbletoft.chat", .webpageURL = std::nullopt, .userInfo = {}});
+    options.userActivities.push_back(
+        {.activityType = "com.marbletoft.chat", .webpageURL = std::nullopt, .userInfo = {}});
     options.shortcutItem = platform::uikit::ShortcutItem{.type = "new-chat", .localizedTitle = "New Chat"};
     connectWindowScene({}, options);
 

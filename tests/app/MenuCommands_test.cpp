@@ -80,7 +80,8 @@ protected:
     std::vector<Notification> posted;
     std::shared_ptr<platform::foundation::NotificationObserver> observer =
         NotificationCenter::defaultCenter().addObserverForName(
-            "MarbletoftMacCommand", nullptr, nullptr, [this](const Notification& notification) { posted.push_back(notification); });
+            "MarbletoftMacCommand", nullptr, nullptr,
+            [this](const Notification& notification) { posted.push_back(notification); });
 };
 
 TEST_F(MenuCommands, StandWhereTheyBelongInTheMainMenu) {
@@ -91,7 +92,8 @@ TEST_F(MenuCommands, StandWhereTheyBelongInTheMainMenu) {
     EXPECT_EQ(titlesOf(*asMenu(topLevel("File")->children().front())), std::vector<std::string>{"New Chat"});
     const auto edit = topLevel("Edit");
     EXPECT_EQ(titlesOf(*asMenu(edit->children().front())), std::vector<std::string>{"Find"});
-    EXPECT_FALSE(platform::uikit::MenuBuilder(platform::uikit::MenuSystem::main(), root).menuForIdentifier(MenuIdentifier::Find))
+    EXPECT_FALSE(
+        platform::uikit::MenuBuilder(platform::uikit::MenuSystem::main(), root).menuForIdentifier(MenuIdentifier::Find))
         << "the standard Find submenu is gone";
     for (const auto& child : edit->children()) {
         if (const auto menu = asMenu(child)) {
@@ -154,12 +156,14 @@ TEST_F(MenuCommands, LeaveAContextMenuAsUIKitBuiltIt) {
     // A context menu with menus under the very identifiers the main menu's additions look for.
     auto command = std::make_shared<const KeyCommand>(platform::uikit::KeyCommandDescription{
         .title = "Copy", .action = "copy:", .input = "c", .modifierFlags = KeyModifierFlags::Command});
-    const auto contextMenu = Menu::make({.children = {
-        Menu::make({.title = "Edit", .identifier = MenuIdentifier::Edit,
-                    .children = {command, Menu::make({.title = "Find", .identifier = MenuIdentifier::Find})}}),
-        Menu::make({.identifier = MenuIdentifier::About, .options = MenuOptions::DisplayInline}),
-        Menu::make({.title = "File", .identifier = MenuIdentifier::File}),
-    }});
+    const auto contextMenu = Menu::make(
+        {.children = {
+             Menu::make({.title = "Edit",
+                         .identifier = MenuIdentifier::Edit,
+                         .children = {command, Menu::make({.title = "Find", .identifier = MenuIdentifier::Find})}}),
+             Menu::make({.identifier = MenuIdentifier::About, .options = MenuOptions::DisplayInline}),
+             Menu::make({.title = "File", .identifier = MenuIdentifier::File}),
+         }});
     platform::uikit::MenuBuilder builder(platform::uikit::MenuSystem::context(), contextMenu);
     appDelegate->buildMenuWithBuilder(builder);
     EXPECT_EQ(builder.root(), contextMenu);

@@ -25,7 +25,8 @@ class ApplicationFixture : public testing::Test {
 protected:
     explicit ApplicationFixture(BundleResource resource = BundleResource::Present) {
         if (resource == BundleResource::Present) bundleFolder.write("main.jsbundle", "// bundle");
-        auto made = platform::uikit::ClassRegistry::make(platform::uikit::ClassRegistry::nameOf<marbletoft::app::AppDelegate>());
+        auto made = platform::uikit::ClassRegistry::make(
+            platform::uikit::ClassRegistry::nameOf<marbletoft::app::AppDelegate>());
         appDelegate = std::dynamic_pointer_cast<marbletoft::app::AppDelegate>(made);
         application().setDelegate(appDelegate);
     }
@@ -41,17 +42,19 @@ protected:
     }
 
     /// Connects a window scene whose configuration names "SceneDelegate", as UIKit does.
-    std::shared_ptr<platform::uikit::WindowScene> connectWindowScene(
-        platform::uikit::WindowSceneFeatures features = {}, const platform::uikit::SceneConnectionOptions& options = {}) {
-        auto session = std::make_shared<platform::uikit::SceneSession>(platform::uikit::SceneConfiguration{
-            .name = "Default Configuration", .delegateClassName = "SceneDelegate"});
+    std::shared_ptr<platform::uikit::WindowScene>
+    connectWindowScene(platform::uikit::WindowSceneFeatures features = {},
+                       const platform::uikit::SceneConnectionOptions& options = {}) {
+        auto session = std::make_shared<platform::uikit::SceneSession>(
+            platform::uikit::SceneConfiguration{.name = "Default Configuration", .delegateClassName = "SceneDelegate"});
         auto scene = std::make_shared<platform::uikit::WindowScene>(std::move(session), features);
         application().connectScene(scene, options);
         return scene;
     }
 
     /// The host's root view shown in `window`, or null.
-    static std::shared_ptr<platform::host::RootView> rootViewOf(const std::shared_ptr<platform::uikit::Window>& window) {
+    static std::shared_ptr<platform::host::RootView>
+    rootViewOf(const std::shared_ptr<platform::uikit::Window>& window) {
         if (!window || !window->rootViewController()) return nullptr;
         return std::dynamic_pointer_cast<platform::host::RootView>(window->rootViewController()->view());
     }

@@ -65,6 +65,8 @@ std::string jsErrorFrom(Work work) {
 }
 
 /// Waits until every hook posted so far has run.
-inline void settleModuleQueue() { harness::await(platform::modules::ModuleQueue::shared().call([] {}), "the module queue to settle"); }
+inline void settleModuleQueue() {
+    harness::await(platform::modules::ModuleQueue::shared().call([] {}), "the module queue to settle");
+}
 
 } // namespace module_testing

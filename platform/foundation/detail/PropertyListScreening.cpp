@@ -23,7 +23,8 @@ public:
         const std::uint64_t count = bigEndian(bytes, trailer + 8, 8);
         const std::uint64_t top = bigEndian(bytes, trailer + 16, 8);
         const std::uint64_t tableStart = bigEndian(bytes, trailer + 24, 8);
-        if (offsetSize < 1 || offsetSize > 8 || table.referenceSize_ < 1 || table.referenceSize_ > 8) return std::nullopt;
+        if (offsetSize < 1 || offsetSize > 8 || table.referenceSize_ < 1 || table.referenceSize_ > 8)
+            return std::nullopt;
         if (count == 0 || count > bytes.size() || top >= count) return std::nullopt;
         if (tableStart < binaryHeaderSize || tableStart > trailer || (trailer - tableStart) / offsetSize < count)
             return std::nullopt;
@@ -174,7 +175,8 @@ bool textListIsSound(std::string_view text, PropertyListLimits limits) {
             if (!next) return false;
             const std::string_view tag = text.substr(position + 1, *next - position - 2);
             const bool closing = tag.starts_with('/');
-            const std::string_view name = tag.substr(closing ? 1 : 0, tag.find_first_of(" \t\r\n/", 1) - (closing ? 1 : 0));
+            const std::string_view name =
+                tag.substr(closing ? 1 : 0, tag.find_first_of(" \t\r\n/", 1) - (closing ? 1 : 0));
             if (closing && name == "plist")
                 return depth == 0 && text.substr(0, *next).find('\0') == std::string_view::npos;
             const bool nests = name == "array" || name == "dict";

@@ -1,5 +1,5 @@
-#include "platform/bridge/JsConverter.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
+#include "platform/bridge/JsConverter.h"
 #include "platform/host/JsError.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,10 @@ std::string state(const Nullable<T>& field) {
 template <class T>
 std::string state(const std::optional<T>& field) {
     if (!field) return "absent";
-    if constexpr (std::is_same_v<T, bool>) return *field ? "true" : "false";
-    else return state(*field);
+    if constexpr (std::is_same_v<T, bool>)
+        return *field ? "true" : "false";
+    else
+        return state(*field);
 }
 
 JsValue strings(std::vector<std::string> values) {
@@ -44,7 +46,8 @@ JsValue strings(std::vector<std::string> values) {
 }
 
 /// The result of converting `properties` as the "params" argument: the field's state, or the refusal.
-std::string convertParams(const JsObject& properties, const std::function<std::string(const OneTapConfigureParams&)>& field) {
+std::string convertParams(const JsObject& properties,
+                          const std::function<std::string(const OneTapConfigureParams&)>& field) {
     try {
         return field(fromJs<OneTapConfigureParams>(JsValue::object(properties), "params"));
     } catch (const JsError& error) {
@@ -76,8 +79,8 @@ TEST(RecordConversion, ConfigureParamsKeepAbsentUndefinedAndNullApartFieldByFiel
          JsValue::string("true"), "a boolean or undefined", true, false},
         {"hostedDomain", [](const auto& p) { return state(p.hostedDomain); }, JsValue::string("example.com"),
          "\"example.com\"", JsValue::array({}), "a string, null or undefined", true, true},
-        {"nonce", [](const auto& p) { return state(p.nonce); }, JsValue::string("n-1"), "\"n-1\"",
-         JsValue::number(7), "a string, null or undefined", true, true},
+        {"nonce", [](const auto& p) { return state(p.nonce); }, JsValue::string("n-1"), "\"n-1\"", JsValue::number(7),
+         "a string, null or undefined", true, true},
         {"scopes", [](const auto& p) { return state(p.scopes); }, strings({"email", "profile"}), "[email,profile]",
          JsValue::string("email"), "an array, null or undefined", true, true},
         {"autoSelectOnSignIn", [](const auto& p) { return state(p.autoSelectOnSignIn); }, JsValue::boolean(false),
@@ -94,8 +97,7 @@ TEST(RecordConversion, ConfigureParamsKeepAbsentUndefinedAndNullApartFieldByFiel
         const std::string refusedAs = "refused: params." + field + " must be " + c.expectedKinds + ", got ";
 
         EXPECT_EQ(convertParams(with(c.value), c.read), c.valueState) << field << " with a value";
-        EXPECT_EQ(convertParams(with(c.otherKind), c.read),
-                  refusedAs + JsValue::kindName(c.otherKind.kind()))
+        EXPECT_EQ(convertParams(with(c.otherKind), c.read), refusedAs + JsValue::kindName(c.otherKind.kind()))
             << field << " with another kind";
         EXPECT_EQ(convertParams(with(std::nullopt), c.read), c.mayBeAbsent ? "absent" : refusedAs + "undefined")
             << field << " missing";
@@ -118,8 +120,7 @@ TEST(RecordConversion, RefusalsNameTheNestedFieldAndTheFirstBadOne) {
          JsValue::object({{"webClientId", JsValue::string("w")},
                           {"scopes", JsValue::array({JsValue::string("email"), JsValue::null()})}}),
          "params.scopes[1] must be a string, got null"},
-        {"two bad fields",
-         JsValue::object({{"nonce", JsValue::number(1)}, {"webClientId", JsValue::number(2)}}),
+        {"two bad fields", JsValue::object({{"nonce", JsValue::number(1)}, {"webClientId", JsValue::number(2)}}),
          "params.webClientId must be a string, got number"}, // declared order, not the object's order
     };
     for (const Case& c : cases) {
@@ -133,8 +134,12 @@ TEST(RecordConversion, RefusalsNameTheNestedFieldAndTheFirstBadOne) {
 }
 
 TEST(RecordConversion, RecordsSentToJavaScriptSetEveryFieldInDeclaredOrder) {
-    const OneTapUser user{"u1", Nullable<std::string>("a@example.com"), Nullable<std::string>(nullptr),
-                          Nullable<std::string>("Ada"), Nullable<std::string>(nullptr), Nullable<std::string>(nullptr)};
+    const OneTapUser user{"u1",
+                          Nullable<std::string>("a@example.com"),
+                          Nullable<std::string>(nullptr),
+                          Nullable<std::string>("Ada"),
+                          Nullable<std::string>(nullptr),
+                          Nullable<std::string>(nullptr)};
     const JsValue userValue = JsValue::object({{"id", JsValue::string("u1")},
                                                {"email", JsValue::string("a@example.com")},
                                                {"name", JsValue::null()},

@@ -1,5 +1,5 @@
-#include "platform/bridge/HybridObjectRegistry.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
+#include "platform/bridge/HybridObjectRegistry.h"
 #include "platform/diagnostics/Report.h"
 #include "tests/harness/BridgeCalls.h"
 #include "tests/platform/bridge/SignInDouble.h"
@@ -67,8 +67,10 @@ TEST(HybridObjectRegistry, ASecondRegistrationUnderOneNameIsReportedAndTheFirstS
     static int run = 0; // registrations last for the process: a fresh name for each repetition
     const std::string name = "Twice" + std::to_string(++run);
     ReportCapture capture;
-    EXPECT_TRUE(HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("First"); }));
-    EXPECT_FALSE(HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("Second"); }));
+    EXPECT_TRUE(
+        HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("First"); }));
+    EXPECT_FALSE(
+        HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("Second"); }));
     EXPECT_TRUE(capture.contains("a native object is already registered as '" + name + "'"));
     EXPECT_EQ(HybridObjectRegistry::create(name)->interfaceName(), "First");
 }
@@ -88,17 +90,26 @@ TEST_F(SignInBridge, ArgumentsOfTheWrongShapeAreRefusedBeforeTheObjectIsReached)
     };
     const Case cases[] = {
         {"configure", {}, "RururEvidurOvazoz.configure(...): params must be an object, got undefined"},
-        {"configure", {JsValue::object({{"webClientId", JsValue::null()}})},
+        {"configure",
+         {JsValue::object({{"webClientId", JsValue::null()}})},
          "RururEvidurOvazoz.configure(...): params.webClientId must be a string, got null"},
-        {"configure", {JsValue::object({{"webClientId", text("w")}, {"scopes", JsValue::array({JsValue::number(1)})}})},
+        {"configure",
+         {JsValue::object({{"webClientId", text("w")}, {"scopes", JsValue::array({JsValue::number(1)})}})},
          "RururEvidurOvazoz.configure(...): params.scopes[0] must be a string, got number"},
-        {"configure", {JsValue::object({{"webClientId", text("w")}}), JsValue::boolean(true)},
+        {"configure",
+         {JsValue::object({{"webClientId", text("w")}}), JsValue::boolean(true)},
          "RururEvidurOvazoz.configure(...): expected 1 argument, got 2"},
-        {"checkPlayServices", {JsValue::null()},
-         "RururEvidurOvazoz.checkPlayServices(...): showPlayServicesUpdateDialog must be a boolean or undefined, got null"},
+        {"checkPlayServices",
+         {JsValue::null()},
+         "RururEvidurOvazoz.checkPlayServices(...): showPlayServicesUpdateDialog must be a boolean or undefined, got "
+         "null"},
         {"requestScopes", {text("email")}, "RururEvidurOvazoz.requestScopes(...): scopes must be an array, got string"},
-        {"clearCachedAccessToken", {}, "RururEvidurOvazoz.clearCachedAccessToken(...): accessToken must be a string, got undefined"},
-        {"revokeAccess", {JsValue::number(3)}, "RururEvidurOvazoz.revokeAccess(...): emailOrUniqueId must be a string, got number"},
+        {"clearCachedAccessToken",
+         {},
+         "RururEvidurOvazoz.clearCachedAccessToken(...): accessToken must be a string, got undefined"},
+        {"revokeAccess",
+         {JsValue::number(3)},
+         "RururEvidurOvazoz.revokeAccess(...): emailOrUniqueId must be a string, got number"},
         {"signIn", {JsValue::undefined()}, "RururEvidurOvazoz.signIn(...): expected 0 arguments, got 1"},
         {"signUp", {}, "RururEvidurOvazoz.signUp(...): no such method"},
     };
@@ -142,7 +153,8 @@ TEST_F(SignInBridge, ASynchronousThrowCarriesThePrefixAndARejectionTheMessageAlo
     }
 
     // The guard throws at the call: no promise is made.
-    EXPECT_EQ(errorFrom(object, "presentExplicitSignIn"), "RururEvidurOvazoz.presentExplicitSignIn(...): notConfigured");
+    EXPECT_EQ(errorFrom(object, "presentExplicitSignIn"),
+              "RururEvidurOvazoz.presentExplicitSignIn(...): notConfigured");
 }
 
 TEST_F(SignInBridge, PromiseResultsReachJavaScriptConverted) {
@@ -154,13 +166,15 @@ TEST_F(SignInBridge, PromiseResultsReachJavaScriptConverted) {
     const JsValue responseValue = *settled(response)->value();
     ASSERT_TRUE(responseValue.asObject());
     EXPECT_TRUE(responseValue.asObject()->has("data"));
-    EXPECT_TRUE(responseValue.deepEquals(
-        JsValue::object({{"type", text("cancelled")}, {"data", JsValue::undefined()}})));
+    EXPECT_TRUE(
+        responseValue.deepEquals(JsValue::object({{"type", text("cancelled")}, {"data", JsValue::undefined()}})));
 
     const JsValue authorization = call(signedIn, "requestScopes", {JsValue::array({text("drive")})});
     fresh->authorizations.next().resume(OneTapAuthorizationResult{Nullable<std::string>("at"), std::nullopt});
-    EXPECT_TRUE(settled(authorization)->value()->deepEquals(
-        JsValue::object({{"accessToken", text("at")}, {"serverAuthCode", JsValue::undefined()}})));
+    EXPECT_TRUE(
+        settled(authorization)
+            ->value()
+            ->deepEquals(JsValue::object({{"accessToken", text("at")}, {"serverAuthCode", JsValue::undefined()}})));
 
     const JsValue tokens = call(signedIn, "getTokens");
     fresh->tokens.next().resume(GetTokensResponse{"id", "access"});
@@ -171,8 +185,8 @@ TEST_F(SignInBridge, PromiseResultsReachJavaScriptConverted) {
     fresh->clearedTokens.next().resume();
     EXPECT_TRUE(settled(cleared)->value()->isUndefined());
 
-    EXPECT_EQ(fresh->reached, (std::vector<std::string>{"configure", "createAccount", "requestScopes drive", "getTokens",
-                                                        "clearCachedAccessToken at"}));
+    EXPECT_EQ(fresh->reached, (std::vector<std::string>{"configure", "createAccount", "requestScopes drive",
+                                                        "getTokens", "clearCachedAccessToken at"}));
 }
 
 TEST_F(SignInBridge, PromisesOfNothingResolveWithUndefinedAndCheckPlayServicesIgnoresItsArgument) {
@@ -213,7 +227,8 @@ TEST_F(SignInBridge, CallsInFlightSettleIndependently) {
     const auto first = JsPromise::from(call(signedIn, "signIn"));
     const auto second = JsPromise::from(call(signedIn, "signIn"));
     // The two tasks reach their waits in either order: release one, see one promise settle.
-    nativeOf(signedIn)->responses.next().resume(OneTapResponse{OneTapResponseType::noSavedCredentialFound, std::nullopt});
+    nativeOf(signedIn)->responses.next().resume(
+        OneTapResponse{OneTapResponseType::noSavedCredentialFound, std::nullopt});
     harness::pumpUntil([&] { return first->isSettled() || second->isSettled(); }, "one promise to settle");
     const auto done = first->isSettled() ? first : second;
     const auto waiting = first->isSettled() ? second : first;
@@ -221,8 +236,10 @@ TEST_F(SignInBridge, CallsInFlightSettleIndependently) {
     harness::drainMainRunLoop();
     EXPECT_FALSE(waiting->isSettled());
 
-    nativeOf(signedIn)->responses.next().resume(OneTapResponse{OneTapResponseType::success, Nullable<OneTapSuccessData>(kData)});
-    EXPECT_TRUE(settled(JsValue::nativeObject(waiting))->value()->asObject()->get("type")->strictlyEquals(text("success")));
+    nativeOf(signedIn)->responses.next().resume(
+        OneTapResponse{OneTapResponseType::success, Nullable<OneTapSuccessData>(kData)});
+    EXPECT_TRUE(
+        settled(JsValue::nativeObject(waiting))->value()->asObject()->get("type")->strictlyEquals(text("success")));
 }
 
 TEST(SignInBridgeLifetime, ATaskKeepsItsObjectAndSettlesItsPromiseAfterJavaScriptLetGo) {

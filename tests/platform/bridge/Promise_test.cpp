@@ -1,5 +1,5 @@
-#include "platform/bridge/JsConverter.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
+#include "platform/bridge/JsConverter.h"
 #include "platform/bridge/Promise.h"
 #include "platform/concurrency/Executor.h"
 #include "platform/diagnostics/Report.h"
@@ -38,13 +38,15 @@ TEST(Promise, SettlesOnceAndReportsAndIgnoresASecondSettlement) {
              p.reject(std::runtime_error("first"));
              p.resolve(2);
          },
-         PromiseState::Rejected, "a promise that was already rejected got a second settlement (resolve); it is ignored"},
+         PromiseState::Rejected,
+         "a promise that was already rejected got a second settlement (resolve); it is ignored"},
         {"resolve twice",
          [](Promise<int>& p) {
              p.resolve(1);
              p.resolve(2);
          },
-         PromiseState::Resolved, "a promise that was already resolved got a second settlement (resolve); it is ignored"},
+         PromiseState::Resolved,
+         "a promise that was already resolved got a second settlement (resolve); it is ignored"},
     };
     for (const Case& c : cases) {
         ReportCapture capture;
@@ -80,8 +82,9 @@ TEST(Promise, AsyncIsPendingAtOnceAndSettledByItsTask) {
     EXPECT_EQ(resolved->state(), PromiseState::Pending);
     EXPECT_EQ(rejected->state(), PromiseState::Pending);
 
-    harness::pumpUntil([&] { return resolved->state() != PromiseState::Pending && rejected->state() != PromiseState::Pending; },
-                       "both promises to settle");
+    harness::pumpUntil(
+        [&] { return resolved->state() != PromiseState::Pending && rejected->state() != PromiseState::Pending; },
+        "both promises to settle");
     EXPECT_EQ(resolved->state(), PromiseState::Resolved);
     EXPECT_EQ(rejected->state(), PromiseState::Rejected);
     EXPECT_EQ(Promise<void>::resolved()->state(), PromiseState::Resolved);
@@ -99,14 +102,16 @@ TEST(Promise, TheOutcomeReachesJavaScriptOnlyOnTheJavaScriptThread) {
     promise->resolve(true);
     EXPECT_EQ(delivered->state(), PromiseState::Pending);
     release.set_value();
-    EXPECT_TRUE(settled(platform::host::JsValue::nativeObject(delivered))->value()->strictlyEquals(
-        platform::host::JsValue::boolean(true)));
+    EXPECT_TRUE(settled(platform::host::JsValue::nativeObject(delivered))
+                    ->value()
+                    ->strictlyEquals(platform::host::JsValue::boolean(true)));
 }
 
 TEST(Promise, AValueThatCannotCrossRejectsInsteadOfBeingLost) {
     using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
     auto promise = Promise<OneTapResponse>::create();
     const platform::host::JsValue value = platform::bridge::toJs(promise);
-    promise->resolve(OneTapResponse{static_cast<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType>(7), std::nullopt});
+    promise->resolve(
+        OneTapResponse{static_cast<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType>(7), std::nullopt});
     EXPECT_EQ(settled(value)->rejectionMessage(), "enumeration value 7 has no JavaScript string");
 }

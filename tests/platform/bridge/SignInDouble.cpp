@@ -19,13 +19,14 @@ const bool registered = platform::bridge::HybridObjectRegistry::registerConstruc
 template <class T>
 Task<T> waitOnMainActor(std::string label, Held<T>& held) {
     co_await onMainActor();
-    co_return co_await withCheckedContinuation<T>(std::move(label), [&held](CheckedContinuation<T> continuation) {
-        held.hold(std::move(continuation));
-    });
+    co_return co_await withCheckedContinuation<T>(
+        std::move(label), [&held](CheckedContinuation<T> continuation) { held.hold(std::move(continuation)); });
 }
 } // namespace
 
-std::shared_ptr<SignInDouble> SignInDouble::self() { return std::static_pointer_cast<SignInDouble>(shared_from_this()); }
+std::shared_ptr<SignInDouble> SignInDouble::self() {
+    return std::static_pointer_cast<SignInDouble>(shared_from_this());
+}
 
 void SignInDouble::guard() const {
     if (!configured) throw DoubleError("notConfigured");
@@ -55,12 +56,14 @@ SignInDouble::PromisePtr<SignInDouble::Response> SignInDouble::presentExplicitSi
     return interactive("presentExplicitSignIn");
 }
 
-SignInDouble::PromisePtr<SignInDouble::Authorization> SignInDouble::requestScopes(const std::vector<std::string>& scopes) {
+SignInDouble::PromisePtr<SignInDouble::Authorization>
+SignInDouble::requestScopes(const std::vector<std::string>& scopes) {
     std::string entry = "requestScopes";
     for (const std::string& scope : scopes) entry += " " + scope;
     reached.push_back(entry);
     guard();
-    return Promise<Authorization>::async([self = self()] { return waitOnMainActor("requestScopes", self->authorizations); });
+    return Promise<Authorization>::async(
+        [self = self()] { return waitOnMainActor("requestScopes", self->authorizations); });
 }
 
 platform::bridge::Nullable<SignInDouble::SuccessData> SignInDouble::getCurrentUser() {
@@ -77,7 +80,8 @@ SignInDouble::PromisePtr<SignInDouble::Tokens> SignInDouble::getTokens() {
 SignInDouble::PromisePtr<void> SignInDouble::clearCachedAccessToken(const std::string& accessToken) {
     reached.push_back("clearCachedAccessToken " + accessToken);
     guard();
-    return Promise<void>::async([self = self()] { return waitOnMainActor("clearCachedAccessToken", self->clearedTokens); });
+    return Promise<void>::async(
+        [self = self()] { return waitOnMainActor("clearCachedAccessToken", self->clearedTokens); });
 }
 
 // The two unguarded tasks hold nothing of the object.

@@ -38,7 +38,8 @@ public:
 protected:
     void loadHybridMethods() override {
         HybridObject::loadHybridMethods();
-        registerHybridProperty("label", platform::bridge::hybridProperty(*this, &Labelled::getLabel, &Labelled::setLabel, "label"));
+        registerHybridProperty(
+            "label", platform::bridge::hybridProperty(*this, &Labelled::getLabel, &Labelled::setLabel, "label"));
     }
 };
 
@@ -93,7 +94,8 @@ TEST(CallbackConversion, CallsTheJavaScriptFunctionOnItsThreadWithoutWaitingForI
 
 TEST(CallbackConversion, GivesANativeFunctionToJavaScriptAsAFunctionThatCallsIt) {
     std::vector<std::string> received;
-    const JsValue function = toJs(std::function<void(std::string)>([&](std::string value) { received.push_back(value); }));
+    const JsValue function =
+        toJs(std::function<void(std::string)>([&](std::string value) { received.push_back(value); }));
     ASSERT_TRUE(function.asFunction());
     (*function.asFunction())({text("a")});
     EXPECT_EQ(received, std::vector<std::string>{"a"});
@@ -144,11 +146,13 @@ TEST(CachedProps, TakeFunctionsWrappedInAnObjectAndCompareTheWrapper) {
     EXPECT_TRUE(first.isDirty && first.value);
     EXPECT_FALSE(Prop::fromProps({{"onPress", wrapper}}, "onPress", &first, PropForm::WrappedFunction).isDirty);
     // A new wrapper around the same function is a new value.
-    EXPECT_TRUE(Prop::fromProps({{"onPress", JsValue::object({{"f", function}})}}, "onPress", &first,
-                                PropForm::WrappedFunction)
-                    .isDirty);
+    EXPECT_TRUE(
+        Prop::fromProps({{"onPress", JsValue::object({{"f", function}})}}, "onPress", &first, PropForm::WrappedFunction)
+            .isDirty);
 
-    EXPECT_EQ(errorMessage([&] { Prop::fromProps({{"onPress", function}}, "onPress", nullptr, PropForm::WrappedFunction); }),
+    EXPECT_EQ(errorMessage([&] {
+                  Prop::fromProps({{"onPress", function}}, "onPress", nullptr, PropForm::WrappedFunction);
+              }),
               "onPress must be an object whose field \"f\" holds a function, got function");
     EXPECT_EQ(errorMessage([&] {
                   Prop::fromProps({{"onPress", JsValue::object({{"f", text("x")}})}}, "onPress", nullptr,

@@ -92,8 +92,10 @@ TEST(CheckedContinuation, HandsTheTaskWhatItWasResumedWithFromAnyThread) {
 TEST(CheckedContinuation, TheTaskGoesOnOnTheExecutorItWaitedOn) {
     for (const Executor waitedOn : {Executor::MainActor, Executor::WorkerPool}) {
         const bool stayed = runTask([waitedOn]() -> Task<bool> {
-            if (waitedOn == Executor::MainActor) co_await onMainActor();
-            else co_await onWorkerPool();
+            if (waitedOn == Executor::MainActor)
+                co_await onMainActor();
+            else
+                co_await onWorkerPool();
             // Resumed from the other executor's side: a foreign thread, or the main queue.
             co_await withCheckedContinuation<void>("where", [waitedOn](CheckedContinuation<void> continuation) {
                 if (waitedOn == Executor::MainActor)
@@ -123,7 +125,8 @@ TEST(CheckedContinuation, SubmitRunsInTheTasksTurnAndTheResumedTaskInALaterOne) 
         });
         events.push_back("task goes on");
     });
-    EXPECT_EQ(events, (std::vector<std::string>{"task waits", "submit", "block resumes", "block ends", "task goes on"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"task waits", "submit", "block resumes", "block ends", "task goes on"}));
 }
 
 TEST(CheckedContinuation, ASecondResumeIsReportedAsFatalNamingTheLabelAndChangesNothing) {
@@ -152,7 +155,8 @@ TEST(CheckedContinuation, ASecondResumeIsReportedAsFatalNamingTheLabelAndChanges
         EXPECT_EQ(runTask([&] { return waitFor("restorePreviousSignIn()", testCase.resumeTwice); }), testCase.expected)
             << testCase.name;
         harness::pumpUntil([&] { return !capture.reports().empty(); }, "the report");
-        EXPECT_TRUE(hasReport(capture, Severity::Fatal, "'restorePreviousSignIn()' was resumed more than once")) << testCase.name;
+        EXPECT_TRUE(hasReport(capture, Severity::Fatal, "'restorePreviousSignIn()' was resumed more than once"))
+            << testCase.name;
     }
 }
 
@@ -185,9 +189,8 @@ TEST(CheckedContinuation, AnExceptionFromSubmitResumesTheTaskWithIt) {
     ReportCapture capture;
     const std::string result = runTask([]() -> Task<std::string> {
         try {
-            co_await withCheckedContinuation<void>("throws", [](CheckedContinuation<void>) {
-                throw std::runtime_error("could not submit");
-            });
+            co_await withCheckedContinuation<void>(
+                "throws", [](CheckedContinuation<void>) { throw std::runtime_error("could not submit"); });
         } catch (const std::runtime_error& error) {
             co_return error.what();
         }

@@ -77,9 +77,8 @@ TEST(Spawn, KeepsTheBodyAndItsCapturesAliveUntilTheTaskEnds) {
 
     auto end = testing_support::start([captured = std::move(captured), slot]() -> Task<std::string> {
         co_await onMainActor();
-        co_await withCheckedContinuation<void>("held by the test", [&](CheckedContinuation<void> continuation) {
-            slot->push_back(continuation);
-        });
+        co_await withCheckedContinuation<void>(
+            "held by the test", [&](CheckedContinuation<void> continuation) { slot->push_back(continuation); });
         co_return *captured; // read through the lambda's capture after the suspension
     });
     harness::pumpUntil([&] { return !slot->empty(); }, "the task to wait");
@@ -138,9 +137,8 @@ TEST(Hops, ATaskWaitingOnTheMainActorLeavesTheMainThreadFreeForOtherWork) {
     auto slot = std::make_shared<std::vector<CheckedContinuation<int>>>();
     auto waiting = testing_support::start([slot]() -> Task<int> {
         co_await onMainActor();
-        co_return co_await withCheckedContinuation<int>("waiting", [&](CheckedContinuation<int> continuation) {
-            slot->push_back(continuation);
-        });
+        co_return co_await withCheckedContinuation<int>(
+            "waiting", [&](CheckedContinuation<int> continuation) { slot->push_back(continuation); });
     });
     harness::pumpUntil([&] { return !slot->empty(); }, "the first task to wait");
 
@@ -170,10 +168,11 @@ TEST(Hops, ManyTasksHoppingAtOnceEachSeeTheirOwnStateIntact) {
             co_await onMainActor();
             ++mainOnlyCounter;
             co_await onWorkerPool();
-            local.push_back(co_await withCheckedContinuation<int>("foreign", [&, i](CheckedContinuation<int> continuation) {
-                std::lock_guard lock(resumersMutex);
-                resumers.emplace_back([continuation, i] { std::move(continuation).resume(i * 10); });
-            }));
+            local.push_back(
+                co_await withCheckedContinuation<int>("foreign", [&, i](CheckedContinuation<int> continuation) {
+                    std::lock_guard lock(resumersMutex);
+                    resumers.emplace_back([continuation, i] { std::move(continuation).resume(i * 10); });
+                }));
             co_await onMainActor();
             ++mainOnlyCounter;
             co_return local[0] + local[1];

@@ -37,8 +37,7 @@ TEST(Error, WhatMayBeAskedFromSeveralThreadsAtOnce) {
     const Described error("shared");
     std::vector<std::thread> readers;
     std::vector<std::string> seen(4);
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        readers.emplace_back([&, i] { seen[i] = error.what(); });
+    for (std::size_t i = 0; i < seen.size(); ++i) readers.emplace_back([&, i] { seen[i] = error.what(); });
     for (std::thread& reader : readers) reader.join();
     for (const std::string& text : seen) EXPECT_EQ(text, "described(shared)");
 }

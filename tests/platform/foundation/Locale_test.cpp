@@ -68,10 +68,43 @@ TEST(LocaleLanguage, MaximisesAndSplitsIdentifiers) {
 // and conversion must give the same.
 TEST(LocaleLanguage, AgreesWithIcu) {
     const char* const identifiers[] = {
-        "en-GB", "en_US", "es-419", "fr-CA", "zh-TW", "zh-Hans", "zh_HK", "yue-CN", "wuu-CN", "hi-IN-translit",
-        "hi-Latn", "ar-SA", "nb-NO", "he-IL", "ja-JP", "sr-ME", "az-Cyrl", "ca-ES-valencia", "de-CH-1901",
-        "en-US-posix", "eng", "fra-CA", "heb", "in", "mo", "de-DD", "fr-ZR", "en-Zzzz", "en-Qaaa", "tlh",
-        "EN-Gb", "en-latn-gb", "en-GB-u-ca-gregory", "en-x-private", "zh-min-nan", "art-lojban", "en--GB",
+        "en-GB",
+        "en_US",
+        "es-419",
+        "fr-CA",
+        "zh-TW",
+        "zh-Hans",
+        "zh_HK",
+        "yue-CN",
+        "wuu-CN",
+        "hi-IN-translit",
+        "hi-Latn",
+        "ar-SA",
+        "nb-NO",
+        "he-IL",
+        "ja-JP",
+        "sr-ME",
+        "az-Cyrl",
+        "ca-ES-valencia",
+        "de-CH-1901",
+        "en-US-posix",
+        "eng",
+        "fra-CA",
+        "heb",
+        "in",
+        "mo",
+        "de-DD",
+        "fr-ZR",
+        "en-Zzzz",
+        "en-Qaaa",
+        "tlh",
+        "EN-Gb",
+        "en-latn-gb",
+        "en-GB-u-ca-gregory",
+        "en-x-private",
+        "zh-min-nan",
+        "art-lojban",
+        "en--GB",
     };
     const auto icuWrites = [](auto function) {
         char buffer[ULOC_FULLNAME_CAPACITY] = {};
@@ -87,17 +120,21 @@ TEST(LocaleLanguage, AgreesWithIcu) {
             return uloc_addLikelySubtags(identifier, out, capacity, status);
         });
         EXPECT_EQ(language.maximalIdentifier(), icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
-            return uloc_toLanguageTag(maximal.c_str(), out, capacity, false, status);
-        })) << identifier;
+                      return uloc_toLanguageTag(maximal.c_str(), out, capacity, false, status);
+                  }))
+            << identifier;
         EXPECT_EQ(language.languageCode(), orNone(icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
-            return uloc_getLanguage(identifier, out, capacity, status);
-        }))) << identifier;
+                      return uloc_getLanguage(identifier, out, capacity, status);
+                  })))
+            << identifier;
         EXPECT_EQ(language.script(), orNone(icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
-            return uloc_getScript(identifier, out, capacity, status);
-        }))) << identifier;
+                      return uloc_getScript(identifier, out, capacity, status);
+                  })))
+            << identifier;
         EXPECT_EQ(language.region(), orNone(icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
-            return uloc_getCountry(identifier, out, capacity, status);
-        }))) << identifier;
+                      return uloc_getCountry(identifier, out, capacity, status);
+                  })))
+            << identifier;
     }
 }
 

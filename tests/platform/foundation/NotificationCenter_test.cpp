@@ -112,7 +112,8 @@ TEST(NotificationCenter, ABlockOnAnotherThreadThatWaitsForTheMainThreadNeverDead
         {"the main thread removes the observer",
          [](NotificationCenter& center, const Token& token) { center.removeObserver(token); }, 1},
         {"the main thread posts the same notification",
-         [](NotificationCenter& center, const Token&) { center.postNotificationName("Ping", nullptr, std::nullopt); }, 2},
+         [](NotificationCenter& center, const Token&) { center.postNotificationName("Ping", nullptr, std::nullopt); },
+         2},
     };
     for (const auto& c : cases) {
         NotificationCenter center;
@@ -128,7 +129,8 @@ TEST(NotificationCenter, ABlockOnAnotherThreadThatWaitsForTheMainThreadNeverDead
         });
         captured.reset();
 
-        auto posting = std::async(std::launch::async, [&] { center.postNotificationName("Ping", nullptr, std::nullopt); });
+        auto posting =
+            std::async(std::launch::async, [&] { center.postNotificationName("Ping", nullptr, std::nullopt); });
         blockWaits.wait();
         c.meanwhile(center, token);
         harness::await(std::move(posting), std::string("the post on the other thread, when ") + c.name);

@@ -18,7 +18,8 @@ namespace {
 
 std::string xmlList(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">" +
            body + "</plist>";
 }
@@ -192,8 +193,8 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
 }
 
 TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile) {
-    const std::string oversized = xmlList("<dict><key>a</key><string>" +
-                                    std::string(PropertyList::maximumSize, 'x') + "</string></dict>");
+    const std::string oversized =
+        xmlList("<dict><key>a</key><string>" + std::string(PropertyList::maximumSize, 'x') + "</string></dict>");
     const struct {
         const char* name;
         std::string bytes;
@@ -210,7 +211,8 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
         {"xml whose closing tag is inside a comment",
          everyKind.substr(0, everyKind.rfind("</plist>")) + "<!-- </plist> -->"},
         {"xml closed while a dictionary is open", xmlList("<dict><key>a</key><dict><key>b</key><true/></dict>")},
-        {"a NUL byte before the closing tag", xmlList("<dict><key>a</key><string>x" + std::string(1, '\0') + "</string></dict>")},
+        {"a NUL byte before the closing tag",
+         xmlList("<dict><key>a</key><string>x" + std::string(1, '\0') + "</string></dict>")},
         {"binary cut in half", binaryOf(everyKind).substr(0, binaryOf(everyKind).size() / 2)},
         {"binary header only", "bplist00"},
         {"over the size limit", oversized},

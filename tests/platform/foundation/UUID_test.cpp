@@ -13,7 +13,8 @@ TEST(UUID, TextIsTheStandardUpperCaseFormOfARandomVersionFourIdentifier) {
         if (i == 8 || i == 13 || i == 18 || i == 23)
             EXPECT_EQ(text[i], '-') << "position " << i << " of " << text;
         else
-            EXPECT_NE(std::string("0123456789ABCDEF").find(text[i]), std::string::npos) << "position " << i << " of " << text;
+            EXPECT_NE(std::string("0123456789ABCDEF").find(text[i]), std::string::npos)
+                << "position " << i << " of " << text;
     }
     EXPECT_EQ(text[14], '4') << text;
     EXPECT_NE(std::string("89AB").find(text[19]), std::string::npos) << text;

@@ -57,8 +57,7 @@ private:
 platform::host::ComponentDescriptor recordingComponent(std::string name, bool recyclable) {
     return {
         .name = std::move(name),
-        .parseProps =
-            [](const JsObject& given, const std::shared_ptr<const Props>&) -> std::shared_ptr<const Props> {
+        .parseProps = [](const JsObject& given, const std::shared_ptr<const Props>&) -> std::shared_ptr<const Props> {
             if (given.has("refused")) throw JsError("refused value");
             auto props = std::make_shared<GivenProps>();
             props->given = given;
@@ -96,26 +95,28 @@ TEST_F(NativeViews, ReachTheMainThreadInTheOrderTheJavaScriptSideMadeTheChanges)
     ASSERT_TRUE(registered);
     // The JavaScript thread hands each change over without waiting: it finishes while the main
     // thread stands still here, and nothing is mounted until the main thread turns.
-    const NativeViewTree::Tag tag = platform::host::JavaScriptThread::shared()
-                                        .call([&] {
-                                            const NativeViewTree::Tag mounted =
-                                                tree.mount("Recycled", {{"a", JsValue::number(1)}});
-                                            tree.update(mounted, {{"b", JsValue::number(2)}});
-                                            return mounted;
-                                        })
-                                        .get();
+    const NativeViewTree::Tag tag =
+        platform::host::JavaScriptThread::shared()
+            .call([&] {
+                const NativeViewTree::Tag mounted = tree.mount("Recycled", {{"a", JsValue::number(1)}});
+                tree.update(mounted, {{"b", JsValue::number(2)}});
+                return mounted;
+            })
+            .get();
     EXPECT_FALSE(tree.viewWithTag(tag));
 
     const auto mounted = view(tag);
     ASSERT_TRUE(mounted);
-    EXPECT_EQ(mounted->events, (std::vector<std::string>{"update a after none", "finalize", "update b after a", "finalize"}));
+    EXPECT_EQ(mounted->events,
+              (std::vector<std::string>{"update a after none", "finalize", "update b after a", "finalize"}));
 }
 
 TEST_F(NativeViews, RefuseAnUpdateWhoseValuesDoNotParseAndChangeNothing) {
     const NativeViewTree::Tag tag = mount("Recycled", {{"a", JsValue::number(1)}});
     EXPECT_THROW(update(tag, {{"refused", JsValue::null()}}), JsError);
     update(tag, {{"b", JsValue::number(2)}}); // measured against the last props that were taken
-    EXPECT_EQ(view(tag)->events, (std::vector<std::string>{"update a after none", "finalize", "update b after a", "finalize"}));
+    EXPECT_EQ(view(tag)->events,
+              (std::vector<std::string>{"update a after none", "finalize", "update b after a", "finalize"}));
 
     EXPECT_THROW(mount("Recycled", {{"refused", JsValue::null()}}), JsError);
     try {

@@ -18,8 +18,8 @@ namespace modules_test {
 using platform::host::JsObject;
 using platform::host::JsValue;
 using namespace platform::modules;
-using module_testing::Log;
 using module_testing::jsErrorFrom;
+using module_testing::Log;
 using module_testing::settleModuleQueue;
 
 inline Log& hookLog() {

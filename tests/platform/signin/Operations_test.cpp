@@ -84,9 +84,8 @@ public:
         };
     }
     DisconnectCompletion disconnectCompletion() const {
-        return [state = state_](std::optional<NSError> error) {
-            state->record([&](Received& r) { setError(r, error); });
-        };
+        return
+            [state = state_](std::optional<NSError> error) { state->record([&](Received& r) { setError(r, error); }); };
     }
     FreshTokensCompletion freshTokensCompletion() const {
         return [state = state_](std::optional<std::string> access, std::optional<std::string> id,
@@ -206,8 +205,8 @@ TEST_F(SignInOperations, EachScriptedOutcomeReachesItsCompletionOnceOnItsThreadA
          std::nullopt, CompletionThread::SDKThread, false, Who::Ada},
         {"refresh, an error, at once", Operation::RefreshTokensIfNeeded, refresh, Who::Nobody, none, none, none, -10,
          CompletionThread::AtOnce, false, Who::Ada},
-        {"fresh tokens, both", Operation::PerformActionWithFreshTokens, freshTokens, Who::Nobody, none, "access",
-         "id", std::nullopt, CompletionThread::MainQueue, false, Who::Ada},
+        {"fresh tokens, both", Operation::PerformActionWithFreshTokens, freshTokens, Who::Nobody, none, "access", "id",
+         std::nullopt, CompletionThread::MainQueue, false, Who::Ada},
         {"fresh tokens, an error with tokens, SDK thread", Operation::PerformActionWithFreshTokens, freshTokens,
          Who::Nobody, none, " ", "", -3, CompletionThread::SDKThread, false, Who::Ada},
         {"disconnect, no error", Operation::Disconnect, disconnect, Who::Nobody, none, none, none, std::nullopt,
@@ -368,12 +367,18 @@ TEST_F(SignInOperations, EachCallRecordsWhatItWasGivenAndWhereItRan) {
           .scopes = Scopes{},
           .nonce = ""}},
         {"add-scopes on a user",
-         [&] { world.grace->addScopes({"b", "a", "b"}, world.controller, Recorder().signInCompletion()); },
-         {.operation = Operation::AddScopes, .presenting = world.controller, .scopes = Scopes{"b", "a", "b"},
+         [&] {
+             world.grace->addScopes({"b", "a", "b"}, world.controller, Recorder().signInCompletion());
+         },
+         {.operation = Operation::AddScopes,
+          .presenting = world.controller,
+          .scopes = Scopes{"b", "a", "b"},
           .user = world.grace}},
-        {"refresh on a user", [&] { world.grace->refreshTokensIfNeeded(Recorder().userCompletion()); },
+        {"refresh on a user",
+         [&] { world.grace->refreshTokensIfNeeded(Recorder().userCompletion()); },
          {.operation = Operation::RefreshTokensIfNeeded, .user = world.grace}},
-        {"the mark", [&] { state->setNeedsTokenRefresh(); },
+        {"the mark",
+         [&] { state->setNeedsTokenRefresh(); },
          {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = state}},
         {"fresh tokens with the mark set",
          [&] { state->performActionWithFreshTokens(Recorder().freshTokensCompletion()); },
@@ -381,7 +386,8 @@ TEST_F(SignInOperations, EachCallRecordsWhatItWasGivenAndWhereItRan) {
         {"fresh tokens once the mark is taken away",
          [&] { state->performActionWithFreshTokens(Recorder().freshTokensCompletion()); },
          {.operation = Operation::PerformActionWithFreshTokens, .authorizationState = state}},
-        {"disconnect acting on the current user", [&] { disconnect(world, Recorder()); },
+        {"disconnect acting on the current user",
+         [&] { disconnect(world, Recorder()); },
          {.operation = Operation::Disconnect, .user = world.ada}},
         {"sign-out of the current user", [&] { sdk.signOut(); }, {.operation = Operation::SignOut, .user = world.ada}},
         {"restore", [&] { restore(world, Recorder()); }, {.operation = Operation::RestorePreviousSignIn}},
@@ -405,10 +411,11 @@ TEST_F(SignInOperations, EachCallRecordsWhatItWasGivenAndWhereItRan) {
         EXPECT_EQ(call.tokenRefreshDue, e.tokenRefreshDue) << c.name;
     }
     EXPECT_FALSE(state->needsTokenRefreshForTesting()) << "the fresh-token action takes the mark away";
-    EXPECT_EQ(sdk.operationsForTesting(),
-              (std::vector<std::string>{"signIn", "signIn", "addScopes", "refreshTokensIfNeeded", "setNeedsTokenRefresh",
-                                        "performActionWithFreshTokens", "performActionWithFreshTokens", "disconnect",
-                                        "signOut", "restorePreviousSignIn"}));
+    EXPECT_EQ(
+        sdk.operationsForTesting(),
+        (std::vector<std::string>{"signIn", "signIn", "addScopes", "refreshTokensIfNeeded", "setNeedsTokenRefresh",
+                                  "performActionWithFreshTokens", "performActionWithFreshTokens", "disconnect",
+                                  "signOut", "restorePreviousSignIn"}));
 }
 
 TEST_F(SignInOperations, CallsOffTheMainThreadAreReportedAsFatalAndDoNothing) {
@@ -435,7 +442,8 @@ TEST_F(SignInOperations, CallsOffTheMainThreadAreReportedAsFatalAndDoNothing) {
         Recorder recorder;
         ReportCapture capture;
         std::thread([&] { c.call(recorder); }).join();
-        EXPECT_TRUE(capture.contains("the sign-in SDK's " + c.operation + " was called off the main thread")) << c.operation;
+        EXPECT_TRUE(capture.contains("the sign-in SDK's " + c.operation + " was called off the main thread"))
+            << c.operation;
         harness::drainMainRunLoop();
         EXPECT_EQ(recorder.count(), 0) << c.operation;
     }

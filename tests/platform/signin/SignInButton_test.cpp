@@ -23,7 +23,8 @@ TEST(SignInButton, RecordsEverySetterCallInOrderWithTheSdkNumbers) {
 
     EXPECT_EQ(button->colorScheme(), SignInButtonColorScheme::Dark);
     EXPECT_EQ(button->style(), SignInButtonStyle::Wide);
-    EXPECT_EQ(button->setterCallsForTesting(),
-              (std::vector<SetterCall>{{"setColorScheme:", 0}, {"setStyle:", 2}, {"setColorScheme:", 0}, {"setStyle:", 1}}));
+    EXPECT_EQ(
+        button->setterCallsForTesting(),
+        (std::vector<SetterCall>{{"setColorScheme:", 0}, {"setStyle:", 2}, {"setColorScheme:", 0}, {"setStyle:", 1}}));
     EXPECT_TRUE(button->isEnabled());
 }

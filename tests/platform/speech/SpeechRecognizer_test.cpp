@@ -49,8 +49,8 @@ TEST(SpeechRecognizer, AnswersFromTheConfigurationInForce) {
         std::string identifier;
         std::optional<bool> onDevice; // none: no recogniser
     } const lookups[] = {
-        {"fr_FR", false}, {"fr-FR", false}, {"en_US", true}, {"en-US", true}, {"en-us", std::nullopt},
-        {"de-DE", std::nullopt},
+        {"fr_FR", false}, {"fr-FR", false},        {"en_US", true},
+        {"en-US", true},  {"en-us", std::nullopt}, {"de-DE", std::nullopt},
     };
     for (const auto& lookup : lookups) {
         const std::optional<SpeechRecognizer> recognizer = SpeechRecognizer::forLocale(Locale(lookup.identifier));

@@ -78,14 +78,14 @@ TEST(ClassRegistry, MakesClassesByNameAndNamesThemAtRunTime) {
 
 TEST(SceneConfiguration, IsReadFromTheInfoPlistsSceneManifest) {
     const auto entry = [](Value configurations) {
-        return Dictionary{{"UIApplicationSceneManifest",
-                           Value::dictionary({{"UISceneConfigurations", std::move(configurations)}})}};
+        return Dictionary{
+            {"UIApplicationSceneManifest", Value::dictionary({{"UISceneConfigurations", std::move(configurations)}})}};
     };
     const auto forRole = [](Value list) {
         return Value::dictionary({{"UIWindowSceneSessionRoleApplication", std::move(list)}});
     };
-    const Value named = Value::dictionary(
-        {{"UISceneConfigurationName", Value::text("Main")}, {"UISceneDelegateClassName", Value::text("SceneDelegate")}});
+    const Value named = Value::dictionary({{"UISceneConfigurationName", Value::text("Main")},
+                                           {"UISceneDelegateClassName", Value::text("SceneDelegate")}});
     const struct {
         const char* name;
         Dictionary info;
@@ -169,7 +169,8 @@ TEST_F(ApplicationLaunch, StopsWithAClearErrorWhenItCannotStart) {
 }
 
 TEST_F(ApplicationLaunch, ConnectingKeepsADelegateTheSceneAlreadyHas) {
-    auto session = std::make_shared<SceneSession>(SceneConfiguration{.name = "x", .delegateClassName = sceneDelegateClass.name});
+    auto session =
+        std::make_shared<SceneSession>(SceneConfiguration{.name = "x", .delegateClassName = sceneDelegateClass.name});
     auto scene = std::make_shared<WindowScene>(session, WindowSceneFeatures{});
     auto own = std::make_shared<ConnectionRecordingSceneDelegate>();
     scene->setDelegate(own);

@@ -26,7 +26,8 @@ std::shared_ptr<const Menu> menu(std::string title, std::optional<std::string> i
                                  MenuOptions options = MenuOptions::None) {
     std::optional<MenuIdentifier> id;
     if (identifier) id = MenuIdentifier(*identifier);
-    return Menu::make({.title = std::move(title), .identifier = id, .options = options, .children = std::move(children)});
+    return Menu::make(
+        {.title = std::move(title), .identifier = id, .options = options, .children = std::move(children)});
 }
 
 /// A menu tree as text: titles, with submenus' children in brackets.
@@ -56,17 +57,24 @@ TEST(MenuBuilder, ChangesMenusByIdentifierAndKeepsEverythingElse) {
         std::function<void(MenuBuilder&)> operation;
         std::string expected;
     } cases[] = {
-        {"remove a nested menu", [](MenuBuilder& b) { b.removeMenuForIdentifier(MenuIdentifier("b")); }, "root[A[a1],C[]]"},
-        {"remove a top-level menu", [](MenuBuilder& b) { b.removeMenuForIdentifier(MenuIdentifier("a")); }, "root[C[]]"},
-        {"insert a child at the start", [&](MenuBuilder& b) { b.insertChildMenuAtStartOfMenuForIdentifier(extra, MenuIdentifier("b")); },
+        {"remove a nested menu", [](MenuBuilder& b) { b.removeMenuForIdentifier(MenuIdentifier("b")); },
+         "root[A[a1],C[]]"},
+        {"remove a top-level menu", [](MenuBuilder& b) { b.removeMenuForIdentifier(MenuIdentifier("a")); },
+         "root[C[]]"},
+        {"insert a child at the start",
+         [&](MenuBuilder& b) { b.insertChildMenuAtStartOfMenuForIdentifier(extra, MenuIdentifier("b")); },
          "root[A[a1,B[X[],b1]],C[]]"},
-        {"insert a child into an empty menu", [&](MenuBuilder& b) { b.insertChildMenuAtStartOfMenuForIdentifier(extra, MenuIdentifier("c")); },
+        {"insert a child into an empty menu",
+         [&](MenuBuilder& b) { b.insertChildMenuAtStartOfMenuForIdentifier(extra, MenuIdentifier("c")); },
          "root[A[a1,B[b1]],C[X[]]]"},
-        {"insert a sibling after a nested menu", [&](MenuBuilder& b) { b.insertSiblingMenuAfterMenuForIdentifier(extra, MenuIdentifier("b")); },
+        {"insert a sibling after a nested menu",
+         [&](MenuBuilder& b) { b.insertSiblingMenuAfterMenuForIdentifier(extra, MenuIdentifier("b")); },
          "root[A[a1,B[b1],X[]],C[]]"},
-        {"insert a sibling after the last menu", [&](MenuBuilder& b) { b.insertSiblingMenuAfterMenuForIdentifier(extra, MenuIdentifier("c")); },
+        {"insert a sibling after the last menu",
+         [&](MenuBuilder& b) { b.insertSiblingMenuAfterMenuForIdentifier(extra, MenuIdentifier("c")); },
          "root[A[a1,B[b1]],C[],X[]]"},
-        {"remove an unknown identifier", [](MenuBuilder& b) { b.removeMenuForIdentifier(MenuIdentifier("z")); }, "root[A[a1,B[b1]],C[]]"},
+        {"remove an unknown identifier", [](MenuBuilder& b) { b.removeMenuForIdentifier(MenuIdentifier("z")); },
+         "root[A[a1,B[b1]],C[]]"},
         {"insert relative to an unknown identifier",
          [&](MenuBuilder& b) {
              b.insertChildMenuAtStartOfMenuForIdentifier(extra, MenuIdentifier("z"));
@@ -109,12 +117,26 @@ TEST(StandardMainMenu, HasTheMacsMenusUnderTheirStandardIdentifiers) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Marbletoft", "File", "Edit", "Format", "View", "Window", "Help"}));
 
     const MenuBuilder builder(MenuSystem::main(), root);
-    for (const MenuIdentifier& identifier :
-         {MenuIdentifier::Root, MenuIdentifier::Application, MenuIdentifier::About, MenuIdentifier::Services,
-          MenuIdentifier::Hide, MenuIdentifier::Quit, MenuIdentifier::File, MenuIdentifier::Close, MenuIdentifier::Edit,
-          MenuIdentifier::UndoRedo, MenuIdentifier::StandardEdit, MenuIdentifier::Find, MenuIdentifier::Format,
-          MenuIdentifier::Font, MenuIdentifier::View, MenuIdentifier::Fullscreen, MenuIdentifier::Window,
-          MenuIdentifier::MinimizeAndZoom, MenuIdentifier::BringAllToFront, MenuIdentifier::Help})
+    for (const MenuIdentifier& identifier : {MenuIdentifier::Root,
+                                             MenuIdentifier::Application,
+                                             MenuIdentifier::About,
+                                             MenuIdentifier::Services,
+                                             MenuIdentifier::Hide,
+                                             MenuIdentifier::Quit,
+                                             MenuIdentifier::File,
+                                             MenuIdentifier::Close,
+                                             MenuIdentifier::Edit,
+                                             MenuIdentifier::UndoRedo,
+                                             MenuIdentifier::StandardEdit,
+                                             MenuIdentifier::Find,
+                                             MenuIdentifier::Format,
+                                             MenuIdentifier::Font,
+                                             MenuIdentifier::View,
+                                             MenuIdentifier::Fullscreen,
+                                             MenuIdentifier::Window,
+                                             MenuIdentifier::MinimizeAndZoom,
+                                             MenuIdentifier::BringAllToFront,
+                                             MenuIdentifier::Help})
         EXPECT_TRUE(builder.menuForIdentifier(identifier)) << identifier.value();
 
     const auto find = builder.menuForIdentifier(MenuIdentifier::Find);

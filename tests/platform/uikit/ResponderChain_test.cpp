@@ -31,7 +31,8 @@ protected:
         window->makeKeyAndVisible();
     }
 
-    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>(std::set<std::string, std::less<>>{"copy:", "paste:"});
+    std::shared_ptr<RecordingDelegate> delegate =
+        std::make_shared<RecordingDelegate>(std::set<std::string, std::less<>>{"copy:", "paste:"});
     std::shared_ptr<WindowScene> scene = WindowScene::make();
     std::shared_ptr<Window> window = Window::makeForScene(scene);
     std::shared_ptr<RecordingResponder<ViewController>> controller =
@@ -43,8 +44,8 @@ TEST_F(ResponderChain, RunsFromTheFirstResponderThroughControllerWindowSceneAndA
     std::vector<const Responder*> chain;
     for (std::shared_ptr<Responder> responder = field; responder; responder = responder->nextResponder())
         chain.push_back(responder.get());
-    const std::vector<const Responder*> expected{
-        field.get(), controller->view().get(), controller.get(), window.get(), scene.get(), &application(), delegate.get()};
+    const std::vector<const Responder*> expected{field.get(), controller->view().get(), controller.get(), window.get(),
+                                                 scene.get(), &application(),           delegate.get()};
     EXPECT_EQ(chain, expected);
 }
 
