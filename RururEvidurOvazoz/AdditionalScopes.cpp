@@ -16,6 +16,7 @@ using generated::OneTapAuthorizationResult;
 using platform::bridge::Promise;
 using platform::concurrency::Task;
 using platform::foundation::NSError;
+
 namespace {
 
 using platform::concurrency::CheckedContinuation;

@@ -13,9 +13,8 @@
 namespace marbletoft::rurur_evidur_ovazoz {
 
 using generated::OneTapResponse;
-using platform::bridge::Promise;
-
 using generated::OneTapResponseType;
+using platform::bridge::Promise;
 using platform::concurrency::CheckedContinuation;
 using platform::concurrency::Task;
 using platform::foundation::NSError;

@@ -15,6 +15,7 @@ namespace marbletoft::rurur_evidur_ovazoz {
 
 using generated::GetTokensResponse;
 using platform::bridge::Promise;
+
 namespace {
 
 using platform::concurrency::CheckedContinuation;
