@@ -12,6 +12,9 @@ namespace {
 void reportUncaughtError(std::exception_ptr error) {
     try {
         std::rethrow_exception(std::move(error));
+    } catch (const JsError& thrown) {
+        // what() would end at a NUL that the JavaScript text may hold.
+        diagnostics::report(diagnostics::Severity::Warning, "uncaught JavaScript error: " + thrown.message());
     } catch (const std::exception& thrown) {
         diagnostics::report(diagnostics::Severity::Warning, std::string("uncaught JavaScript error: ") + thrown.what());
     } catch (...) {
