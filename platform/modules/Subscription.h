@@ -1,9 +1,11 @@
 #pragma once
 
 // One JavaScript-side listener of a module event. Move-only: removing it, or dropping the last
-// handle, ends the listener, and its callback never starts afterwards (a removal from another
-// thread waits for a call already running). remove() and the destructor are safe from any thread,
-// also from inside the callback itself; removing twice, or after the module has gone, does nothing.
+// handle, ends the listener, and its callback never starts afterwards. A removal does not wait for
+// a call already running on another thread: that call goes on to its end, and what the callback
+// captured is released when it returns, so a caller must not free what the callback uses merely
+// because remove() has returned. remove() and the destructor are safe from any thread, also from
+// inside the callback itself; removing twice, or after the module has gone, does nothing.
 
 #include <memory>
 
