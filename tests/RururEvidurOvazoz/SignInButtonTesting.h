@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sign_in_button_testing {
@@ -61,6 +62,11 @@ struct ReferenceCatcher {
     std::vector<JsValue> references() const {
         std::lock_guard lock(caught->mutex);
         return caught->references;
+    }
+    /// The references caught so far, which the catcher then no longer holds.
+    std::vector<JsValue> take() {
+        std::lock_guard lock(caught->mutex);
+        return std::exchange(caught->references, {});
     }
 };
 
