@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,9 +73,9 @@ struct ReferenceCatcher {
 
 class SignInButtonFixture : public testing::Test {
 protected:
-    /// Mounts the view with `props` and lets the main thread apply them.
-    void mount(JsObject props) {
-        tag_ = harness::onJavaScriptThread([&] { return tree_.mount("GoogleSignInButton", props); });
+    /// Mounts the view (or another component) with `props` and lets the main thread apply them.
+    void mount(JsObject props, std::string_view component = "GoogleSignInButton") {
+        tag_ = harness::onJavaScriptThread([&] { return tree_.mount(component, props); });
         settle();
     }
     /// Hands `props` over and lets the main thread apply them.
