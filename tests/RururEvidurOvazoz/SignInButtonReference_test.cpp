@@ -6,6 +6,8 @@
 #include "platform/host/JavaScriptThread.h"
 #include "tests/RururEvidurOvazoz/SignInButtonTesting.h"
 
+#include <cstddef>
+
 using namespace sign_in_button_testing;
 using platform::bridge::getProperty;
 using platform::bridge::setProperty;
@@ -21,7 +23,7 @@ protected:
     JsValue mountWithReference(JsObject props = {}) {
         props.set("hybridRef", catcher.wrapped);
         mount(std::move(props));
-        const auto references = catcher.references();
+        const auto references = catcher.take();
         EXPECT_EQ(references.size(), 1u);
         return references.empty() ? JsValue() : references.back();
     }
@@ -154,6 +156,38 @@ TEST_F(ButtonReference, AWriteAfterAHostChangeStillOnItsWayWinsForReadsAndForThe
     settle();
     EXPECT_EQ(control().colorScheme(), platform::signin::SignInButtonColorScheme::Light);
     EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::light);
+}
+
+TEST_F(ButtonReference, WritesOnTheirWayKeepTheButtonUntilAppliedThoughItsViewAndItsReferenceAreGone) {
+    JsValue reference = mountWithReference();
+    // Held here to see what the writes did once the button and its container are gone.
+    const std::shared_ptr<SignInButton> control = container().signInButton();
+    const std::weak_ptr<HybridGoogleSignInButton> weakButton = button();
+    const std::size_t callsBefore = control->setterCallsForTesting().size();
+    ReportCapture capture;
+
+    constexpr int kWrites = 100;
+    withMainThreadStill([&] {
+        tree_.unmount(tag_);
+        for (int n = 1; n <= kWrites; ++n) {
+            const bool odd = n % 2 == 1;
+            setProperty(reference, "colorScheme", text(odd ? "dark" : "light"));
+            setProperty(reference, "size", text(odd ? "wide" : "icon"));
+            setProperty(reference, "disabled", JsValue::boolean(odd));
+            setProperty(reference, "contentAlignment", text(odd ? "leading" : "trailing"));
+        }
+        reference = JsValue(); // the JavaScript side lets go of the object
+    });
+    // Only now does the main thread turn: it drops the view, which held the button, then applies
+    // every write to the button that the writes themselves still hold.
+    settle();
+
+    EXPECT_TRUE(weakButton.expired());
+    EXPECT_TRUE(capture.reports().empty());
+    EXPECT_EQ(control->setterCallsForTesting().size(), callsBefore + 2 * kWrites);
+    EXPECT_EQ(control->colorScheme(), platform::signin::SignInButtonColorScheme::Light);
+    EXPECT_EQ(control->style(), platform::signin::SignInButtonStyle::IconOnly);
+    EXPECT_TRUE(control->isEnabled());
 }
 
 TEST_F(ButtonReference, RefusesAValueOutsideTheEnumerationAndKeepsThePreviousOne) {

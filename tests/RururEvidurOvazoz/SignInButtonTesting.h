@@ -17,6 +17,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sign_in_button_testing {
@@ -62,13 +64,18 @@ struct ReferenceCatcher {
         std::lock_guard lock(caught->mutex);
         return caught->references;
     }
+    /// The references caught so far, which the catcher then no longer holds.
+    std::vector<JsValue> take() {
+        std::lock_guard lock(caught->mutex);
+        return std::exchange(caught->references, {});
+    }
 };
 
 class SignInButtonFixture : public testing::Test {
 protected:
-    /// Mounts the view with `props` and lets the main thread apply them.
-    void mount(JsObject props) {
-        tag_ = harness::onJavaScriptThread([&] { return tree_.mount("GoogleSignInButton", props); });
+    /// Mounts the view (or another component) with `props` and lets the main thread apply them.
+    void mount(JsObject props, std::string_view component = "GoogleSignInButton") {
+        tag_ = harness::onJavaScriptThread([&] { return tree_.mount(component, props); });
         settle();
     }
     /// Hands `props` over and lets the main thread apply them.

@@ -2,10 +2,16 @@
 // the SDK control, the container and its constraints, what is refused, and where presses go.
 
 #include "platform/diagnostics/Report.h"
+#include "platform/host/ComponentRegistry.h"
 #include "platform/host/JavaScriptThread.h"
 #include "tests/RururEvidurOvazoz/SignInButtonTesting.h"
 
+#include <functional>
 #include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace sign_in_button_testing;
 using platform::signin::SignInButtonColorScheme;
@@ -17,7 +23,48 @@ using SetterCall = SignInButton::SetterCall;
 
 namespace {
 
-class GoogleSignInButtonView : public SignInButtonFixture {};
+namespace generated = marbletoft::rurur_evidur_ovazoz::generated;
+
+/// A button object that records which of its setters is called, in order. Main thread.
+class RecordingButton : public generated::HybridGoogleSignInButtonSpec {
+public:
+    std::vector<std::string> calls;
+
+    generated::GoogleSignInButtonColorScheme getColorScheme() override { return {}; }
+    void setColorScheme(generated::GoogleSignInButtonColorScheme) override { calls.emplace_back("colorScheme"); }
+    generated::GoogleSignInButtonNativeSize getSize() override { return {}; }
+    void setSize(generated::GoogleSignInButtonNativeSize) override { calls.emplace_back("size"); }
+    bool getDisabled() override { return false; }
+    void setDisabled(bool) override { calls.emplace_back("disabled"); }
+    std::optional<generated::GoogleSignInButtonContentAlignment> getContentAlignment() override { return {}; }
+    void setContentAlignment(std::optional<generated::GoogleSignInButtonContentAlignment>) override {
+        calls.emplace_back("contentAlignment");
+    }
+    std::function<void()> getOnPress() override {
+        return [] {};
+    }
+    void setOnPress(std::function<void()>) override { calls.emplace_back("onPress"); }
+    std::shared_ptr<platform::uikit::View> view() override { return nullptr; } // shown nowhere
+};
+
+/// The real component of "GoogleSignInButton", with its props and the host's diffing, in front of
+/// a recording object.
+constexpr const char* kRecordingComponent = "RecordingGoogleSignInButton";
+const bool recordingComponentRegistered = platform::host::ComponentRegistry::registerComponent({
+    .name = kRecordingComponent,
+    .parseProps =
+        [](const JsObject& given, const std::shared_ptr<const platform::host::Props>& previous) {
+            return platform::host::ComponentRegistry::find("GoogleSignInButton")->parseProps(given, previous);
+        },
+    .makeView = []() -> std::shared_ptr<platform::host::ComponentView> {
+        return std::make_shared<generated::GoogleSignInButtonComponentView>(std::make_shared<RecordingButton>());
+    },
+});
+
+class GoogleSignInButtonView : public SignInButtonFixture {
+protected:
+    RecordingButton& recording() const { return dynamic_cast<RecordingButton&>(*component()->hybridView()); }
+};
 
 /// What a constraint ties: "<first attribute> <relation> <second attribute or constant>".
 std::string describe(const LayoutConstraint& constraint, const platform::uikit::View& control,
@@ -206,6 +253,51 @@ TEST_F(GoogleSignInButtonView, OnlyPropertiesThatDifferFromTheLastOnesTakenAreAp
     const auto placementNow = container().horizontalConstraint();
     update({{"contentAlignment", JsValue::undefined()}});
     EXPECT_EQ(container().horizontalConstraint(), placementNow);
+}
+
+TEST_F(GoogleSignInButtonView, TheHostHandsChangedPropertiesOverInTheOrderTheViewDeclaresThem) {
+    ASSERT_TRUE(recordingComponentRegistered);
+    CountingFunction onPress;
+    CountingFunction newOnPress;
+    const std::vector<std::string> allFive = {"colorScheme", "size", "disabled", "contentAlignment", "onPress"};
+    const struct {
+        const char* name;
+        JsObject mounted;
+        std::optional<JsObject> updated;
+        std::vector<std::string> handedOver; // by the update, or by the mount when there is none
+    } cases[] = {
+        {"a mount that gives all five, the last first",
+         {{"onPress", onPress.wrapped()},
+          {"contentAlignment", text("leading")},
+          {"disabled", JsValue::boolean(true)},
+          {"size", text("wide")},
+          {"colorScheme", text("dark")}},
+         std::nullopt,
+         allFive},
+        {"an update that changes all five, in another order",
+         {},
+         JsObject{{"disabled", JsValue::boolean(true)},
+                  {"onPress", onPress.wrapped()},
+                  {"colorScheme", text("dark")},
+                  {"contentAlignment", text("trailing")},
+                  {"size", text("icon")}},
+         allFive},
+        {"an update that changes three and gives one as it was",
+         {{"colorScheme", text("dark")}, {"onPress", onPress.wrapped()}},
+         JsObject{{"onPress", newOnPress.wrapped()},
+                  {"colorScheme", text("dark")},
+                  {"contentAlignment", text("trailing")},
+                  {"size", text("icon")}},
+         {"size", "contentAlignment", "onPress"}},
+    };
+    for (const auto& c : cases) {
+        mount(c.mounted, kRecordingComponent);
+        if (c.updated) {
+            recording().calls.clear();
+            update(*c.updated);
+        }
+        EXPECT_EQ(recording().calls, c.handedOver) << c.name;
+    }
 }
 
 TEST_F(GoogleSignInButtonView, PressesAfterOnPressGoToTheNewestCallbackOnceOnTheJavaScriptThread) {
