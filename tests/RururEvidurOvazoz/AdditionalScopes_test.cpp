@@ -87,6 +87,7 @@ TEST_F(AdditionalScopes, WalksItsResultRowsInOrderOnBothRoutes) {
             const auto calls = heldCalls(route.operation, 1, name);
             ASSERT_EQ(calls.size(), 1u) << name;
             EXPECT_EQ(calls[0].thread, mainThread) << name << ": the SDK's thread";
+            EXPECT_EQ(calls[0].turn, CallingTurn::OwnTurn) << name << ": a main-queue block of its own";
             EXPECT_TRUE(calls[0].presenting == top) << name << ": the controller presented over";
             sdk.setCurrentUserForTesting(c.currentAtCompletion);
             script.release(calls[0].id, c.outcome);

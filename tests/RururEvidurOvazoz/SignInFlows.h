@@ -32,6 +32,7 @@ namespace sign_in_flows {
 
 using HybridRururEvidurOvazoz = marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using JsValue = platform::host::JsValue;
+using CallingTurn = platform::signin::CallingTurn;
 using CompletionThread = platform::signin::CompletionThread;
 using GoogleUser = platform::signin::GoogleUser;
 using Operation = platform::signin::Operation;
