@@ -161,6 +161,12 @@ TEST_F(AdditionalScopes, OfflineAccessSignsInAgainWithTheListTheUsersEmailAndANo
          std::nullopt,
          std::nullopt},
         {"a configured nonce", {.nonce = "configured-nonce"}, ada, kRequested, "ada@example.com", "configured-nonce"},
+        {"a profile whose email is empty: the empty hint",
+         {.nonce = "configured-nonce"},
+         userNamed("ada", Profile::WithEmptyEmail),
+         kRequested,
+         "",
+         "configured-nonce"},
     };
     const Route& route = kRoutes[1];
     for (const auto& c : cases) {

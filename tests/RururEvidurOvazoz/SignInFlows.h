@@ -40,15 +40,16 @@ using Outcome = platform::signin::Outcome;
 using User = std::shared_ptr<const GoogleUser>;
 using Scopes = std::vector<std::string>;
 
-enum class Profile { With, Without };
+enum class Profile { With, WithEmptyEmail, Without };
 
-/// A user whose values all derive from `name`: "<name>-id", "<name>@example.com", "id-<name>",
-/// "access-<name>", given name "Given <name>", granted scope "openid".
+/// A user whose values all derive from `name`: "<name>-id", "<name>@example.com" (or the empty
+/// text), "id-<name>", "access-<name>", given name "Given <name>", granted scope "openid".
 inline User userNamed(const std::string& name, Profile profile = Profile::With) {
     std::optional<platform::signin::ProfileData> data;
-    if (profile == Profile::With)
-        data =
-            platform::signin::ProfileData({.email = name + "@example.com", .name = name, .givenName = "Given " + name});
+    if (profile != Profile::Without)
+        data = platform::signin::ProfileData({.email = profile == Profile::With ? name + "@example.com" : "",
+                                              .name = name,
+                                              .givenName = "Given " + name});
     return std::make_shared<const GoogleUser>(GoogleUser::Properties{
         .userID = name + "-id",
         .profile = std::move(data),
