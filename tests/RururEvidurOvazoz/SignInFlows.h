@@ -1,10 +1,11 @@
 #pragma once
 
-// What the tests of "signIn", "createAccount", "presentExplicitSignIn" and "requestScopes" share: a
-// fresh sign-in SDK and no scenes around each test, a window to present on, a sign-in object
-// configured as a case needs, users and errors of any domain, and promise methods started on the
-// JavaScript thread and watched until they settle, their outcomes in the form the JavaScript side
-// receives. Failure messages name the case, never a token or a nonce.
+// What the tests of "signIn", "createAccount", "presentExplicitSignIn" and "requestScopes", and of
+// the thread on which every promise method's promise settles, share: a fresh sign-in SDK and no
+// scenes around each test, a window to present on, a sign-in object configured as a case needs,
+// users and errors of any domain, and promise methods started on the JavaScript thread and watched
+// until they settle, their outcomes in the form the JavaScript side receives. Failure messages name
+// the case, never a token or a nonce.
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace sign_in_flows {
@@ -132,10 +134,12 @@ public:
     template <class T>
     void record(const platform::concurrency::Outcome<T>& outcome) const {
         Settlement settlement{.onMainThread = platform::dispatch::isMainThread()};
-        if (outcome.hasValue())
-            settlement.value = platform::bridge::toJs(outcome.value());
-        else
+        if (!outcome.hasValue())
             settlement.rejection = platform::bridge::javaScriptErrorMessage(outcome.error());
+        else if constexpr (std::is_void_v<T>)
+            settlement.value = JsValue::undefined();
+        else
+            settlement.value = platform::bridge::toJs(outcome.value());
         std::lock_guard lock(state_->mutex);
         state_->settlement = std::move(settlement);
     }
