@@ -4,7 +4,27 @@
 #include "platform/dispatch/MainRunLoop.h"
 #include "platform/dispatch/MainThread.h"
 
+#include <utility>
+
 namespace platform::concurrency {
+namespace {
+
+// Only the main thread ever sets it: main-actor steps run there alone.
+thread_local bool runningMainActorStep = false;
+
+/// Marks the current thread as running a main-actor step for as long as it lives.
+class MainActorStep {
+public:
+    MainActorStep() : outer_(std::exchange(runningMainActorStep, true)) {}
+    ~MainActorStep() { runningMainActorStep = outer_; }
+    MainActorStep(const MainActorStep&) = delete;
+    MainActorStep& operator=(const MainActorStep&) = delete;
+
+private:
+    bool outer_;
+};
+
+} // namespace
 
 Executor currentExecutor() { return dispatch::isMainThread() ? Executor::MainActor : Executor::WorkerPool; }
 
@@ -16,11 +36,17 @@ bool isRunningOn(Executor executor) {
     return false;
 }
 
+bool isRunningMainActorStep() { return runningMainActorStep; }
+
 void schedule(Executor executor, std::coroutine_handle<> coroutine) {
-    auto resume = [coroutine] { coroutine.resume(); };
     switch (executor) {
-    case Executor::MainActor: dispatch::MainRunLoop::shared().post(resume); return;
-    case Executor::WorkerPool: WorkerPool::shared().post(resume); return;
+    case Executor::MainActor:
+        dispatch::MainRunLoop::shared().post([coroutine] {
+            const MainActorStep step;
+            coroutine.resume();
+        });
+        return;
+    case Executor::WorkerPool: WorkerPool::shared().post([coroutine] { coroutine.resume(); }); return;
     }
 }
 

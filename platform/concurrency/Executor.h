@@ -5,6 +5,8 @@
 // `co_await onWorkerPool();` move the running task there; a hop to the executor the task is already
 // on continues in place, without a suspension. Any other hop suspends the task and resumes it on a
 // later turn of the target, so a task on the main actor that waits gives the main thread back.
+// Each stretch of a task on the main actor is one step: it begins when the main run loop resumes the
+// task and ends when the task next suspends or ends.
 
 #include <coroutine>
 
@@ -16,6 +18,11 @@ enum class Executor { MainActor, WorkerPool };
 /// other thread goes on in the pool when it next waits).
 Executor currentExecutor();
 bool isRunningOn(Executor executor);
+
+/// True while the current thread runs a step of a task on the main actor, including whatever the
+/// step calls inline; false in any other work of the main thread (a main-queue block of its own, a
+/// test calling directly) and on every other thread.
+bool isRunningMainActorStep();
 
 /// Resumes `coroutine` on a later turn of `executor`. Any thread.
 void schedule(Executor executor, std::coroutine_handle<> coroutine);

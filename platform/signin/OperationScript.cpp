@@ -1,5 +1,6 @@
 #include "platform/signin/OperationScript.h"
 
+#include "platform/concurrency/Executor.h"
 #include "platform/diagnostics/Report.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/MainThread.h"
@@ -123,6 +124,7 @@ bool OperationScript::enter(Call& call, std::unique_lock<std::mutex>& lock) {
     }
     call.id = calls_.size();
     call.thread = std::this_thread::get_id();
+    call.turn = concurrency::isRunningMainActorStep() ? CallingTurn::MainActorStep : CallingTurn::OwnTurn;
     calls_.push_back(call);
     return true;
 }

@@ -2,13 +2,14 @@
 
 // What the sign-in SDK's operations complete with, as tests script it, and what each operation was
 // given. Every operation of the SDK, its users and their authorization states goes through the one
-// shared script: it records the call (what it was given, on which thread), then completes it with
-// the next outcome scripted for that operation or, when none is, holds the completion until a test
+// shared script: it records the call (what it was given, on which thread, and whether it was made
+// inside a step of a task on the main actor or in a turn of its own), then completes it with the
+// next outcome scripted for that operation or, when none is, holds the completion until a test
 // releases it (restore alone answers on its own instead, unless a test holds its next call: see
-// SignIn.h and hold()). A completion comes exactly
-// once, on the thread chosen for it: the main queue (a later turn of the main thread) by default.
-// Operations whose completion the SDK promises on the main queue (interactive sign-in, add-scopes)
-// take no other choice; asking for one is reported as fatal and the main queue is used.
+// SignIn.h and hold()). A completion comes exactly once, on the thread chosen for it: the main
+// queue (a later turn of the main thread) by default. Operations whose completion the SDK promises
+// on the main queue (interactive sign-in, add-scopes) take no other choice; asking for one is
+// reported as fatal and the main queue is used.
 //
 // The SDK's operations are main-thread only: a call from another thread is reported as fatal,
 // recorded nowhere and completed never. Tests may script, release and read from any thread.
@@ -86,6 +87,14 @@ struct Outcome {
     std::optional<foundation::NSError> error = {};
 };
 
+/// Which work of the main thread made a call.
+enum class CallingTurn {
+    /// A step of a task on the main actor: the call was made before the task suspended.
+    MainActorStep,
+    /// A turn of its own outside every task's step, such as a main-queue block.
+    OwnTurn,
+};
+
 /// One call of an operation: what it was given and where it ran. Fields that an operation does not
 /// take stay empty.
 struct Call {
@@ -110,6 +119,7 @@ struct Call {
     /// The call's place among all calls since the last reset, from 0.
     std::size_t id = 0;
     std::thread::id thread = {};
+    CallingTurn turn = CallingTurn::OwnTurn;
     /// Its completion waits for release().
     bool held = false;
 };

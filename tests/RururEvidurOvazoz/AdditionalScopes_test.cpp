@@ -87,6 +87,7 @@ TEST_F(AdditionalScopes, WalksItsResultRowsInOrderOnBothRoutes) {
             const auto calls = heldCalls(route.operation, 1, name);
             ASSERT_EQ(calls.size(), 1u) << name;
             EXPECT_EQ(calls[0].thread, mainThread) << name << ": the SDK's thread";
+            EXPECT_EQ(calls[0].turn, CallingTurn::OwnTurn) << name << ": a main-queue block of its own";
             EXPECT_TRUE(calls[0].presenting == top) << name << ": the controller presented over";
             sdk.setCurrentUserForTesting(c.currentAtCompletion);
             script.release(calls[0].id, c.outcome);
@@ -160,6 +161,12 @@ TEST_F(AdditionalScopes, OfflineAccessSignsInAgainWithTheListTheUsersEmailAndANo
          std::nullopt,
          std::nullopt},
         {"a configured nonce", {.nonce = "configured-nonce"}, ada, kRequested, "ada@example.com", "configured-nonce"},
+        {"a profile whose email is empty: the empty hint",
+         {.nonce = "configured-nonce"},
+         userNamed("ada", Profile::WithEmptyEmail),
+         kRequested,
+         "",
+         "configured-nonce"},
     };
     const Route& route = kRoutes[1];
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
+using platform::signin::CallingTurn;
 using platform::signin::GoogleUser;
 using platform::signin::Operation;
 using platform::signin::Token;
@@ -76,7 +77,7 @@ TEST_F(ClearCachedAccessToken, StepsDecideInOrderAndOnlyAResolvedCallSetsTheMark
             EXPECT_EQ(promise->rejectionMessage(), c.rejection) << c.name;
         }
 
-        const auto marks = callsOnMainThread(Operation::SetNeedsTokenRefresh, c.name);
+        const auto marks = callsOnMainThread(Operation::SetNeedsTokenRefresh, CallingTurn::MainActorStep, c.name);
         EXPECT_EQ(marks.size(), c.rejection.empty() ? 1u : 0u) << c.name;
         if (const auto authState = user ? authStateOf(*user) : nullptr) {
             EXPECT_EQ(authState->needsTokenRefreshForTesting(), c.rejection.empty()) << c.name;

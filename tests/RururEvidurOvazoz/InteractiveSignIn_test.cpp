@@ -72,6 +72,7 @@ TEST_F(InteractiveSignIn, WalksItsCompletionRowsInOrder) {
             const auto calls = heldCalls(Operation::SignIn, 1, name);
             ASSERT_EQ(calls.size(), 1u) << name;
             EXPECT_EQ(calls[0].thread, mainThread) << name << ": the SDK's thread";
+            EXPECT_EQ(calls[0].turn, CallingTurn::OwnTurn) << name << ": a main-queue block of its own";
             EXPECT_TRUE(calls[0].presenting == top) << name << ": the controller presented over";
             script.release(calls[0].id, c.outcome);
             const Settlement settlement = watched.settle(name);

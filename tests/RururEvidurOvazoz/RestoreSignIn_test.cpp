@@ -85,6 +85,7 @@ TEST_F(RestoreSignIn, WalksItsOutcomeRowsInOrder) {
         ASSERT_EQ(restores.size(), restored ? 1u : 0u) << c.name;
         if (restored) {
             EXPECT_EQ(restores[0].thread, mainThread) << c.name << ": the SDK's thread";
+            EXPECT_EQ(restores[0].turn, CallingTurn::OwnTurn) << c.name << ": a main-queue block of its own";
         }
         // The restore branch goes on on the main actor; the current-user branch stays in the pool.
         EXPECT_EQ(settlement.onMainThread, restored) << c.name;

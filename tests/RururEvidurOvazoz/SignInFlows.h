@@ -1,10 +1,11 @@
 #pragma once
 
-// What the tests of "signIn", "createAccount", "presentExplicitSignIn" and "requestScopes" share: a
-// fresh sign-in SDK and no scenes around each test, a window to present on, a sign-in object
-// configured as a case needs, users and errors of any domain, and promise methods started on the
-// JavaScript thread and watched until they settle, their outcomes in the form the JavaScript side
-// receives. Failure messages name the case, never a token or a nonce.
+// What the tests of "signIn", "createAccount", "presentExplicitSignIn" and "requestScopes", and of
+// the thread on which every promise method's promise settles, share: a fresh sign-in SDK and no
+// scenes around each test, a window to present on, a sign-in object configured as a case needs,
+// users and errors of any domain, and promise methods started on the JavaScript thread and watched
+// until they settle, their outcomes in the form the JavaScript side receives. Failure messages name
+// the case, never a token or a nonce.
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
@@ -26,12 +27,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace sign_in_flows {
 
 using HybridRururEvidurOvazoz = marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using JsValue = platform::host::JsValue;
+using CallingTurn = platform::signin::CallingTurn;
 using CompletionThread = platform::signin::CompletionThread;
 using GoogleUser = platform::signin::GoogleUser;
 using Operation = platform::signin::Operation;
@@ -39,15 +42,16 @@ using Outcome = platform::signin::Outcome;
 using User = std::shared_ptr<const GoogleUser>;
 using Scopes = std::vector<std::string>;
 
-enum class Profile { With, Without };
+enum class Profile { With, WithEmptyEmail, Without };
 
-/// A user whose values all derive from `name`: "<name>-id", "<name>@example.com", "id-<name>",
-/// "access-<name>", given name "Given <name>", granted scope "openid".
+/// A user whose values all derive from `name`: "<name>-id", "<name>@example.com" (or the empty
+/// text), "id-<name>", "access-<name>", given name "Given <name>", granted scope "openid".
 inline User userNamed(const std::string& name, Profile profile = Profile::With) {
     std::optional<platform::signin::ProfileData> data;
-    if (profile == Profile::With)
-        data =
-            platform::signin::ProfileData({.email = name + "@example.com", .name = name, .givenName = "Given " + name});
+    if (profile != Profile::Without)
+        data = platform::signin::ProfileData({.email = profile == Profile::With ? name + "@example.com" : "",
+                                              .name = name,
+                                              .givenName = "Given " + name});
     return std::make_shared<const GoogleUser>(GoogleUser::Properties{
         .userID = name + "-id",
         .profile = std::move(data),
@@ -130,10 +134,12 @@ public:
     template <class T>
     void record(const platform::concurrency::Outcome<T>& outcome) const {
         Settlement settlement{.onMainThread = platform::dispatch::isMainThread()};
-        if (outcome.hasValue())
-            settlement.value = platform::bridge::toJs(outcome.value());
-        else
+        if (!outcome.hasValue())
             settlement.rejection = platform::bridge::javaScriptErrorMessage(outcome.error());
+        else if constexpr (std::is_void_v<T>)
+            settlement.value = JsValue::undefined();
+        else
+            settlement.value = platform::bridge::toJs(outcome.value());
         std::lock_guard lock(state_->mutex);
         state_->settlement = std::move(settlement);
     }

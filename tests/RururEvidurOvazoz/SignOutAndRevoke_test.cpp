@@ -1,6 +1,7 @@
 // "signOut" and "revokeAccess" through the bridge: no configured guard, the revoke target checked
-// as the platform compares texts, the disconnect on the main thread, a failed disconnect passed on
-// as the SDK's own error, and what the SDK holds afterwards.
+// as the platform compares texts, the sign-out inside the task's step on the main actor and the
+// disconnect in a main-queue block of its own, a failed disconnect passed on as the SDK's own
+// error, and what the SDK holds afterwards.
 
 #include "tests/RururEvidurOvazoz/TokensAndSignOutFixture.h"
 
@@ -9,6 +10,7 @@
 
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
+using platform::signin::CallingTurn;
 using platform::signin::CompletionThread;
 using platform::signin::GoogleUser;
 using platform::signin::Operation;
@@ -41,7 +43,7 @@ TEST_F(SignOutAndRevoke, SignOutForgetsWhoeverIsSignedInWithoutAnyConfigure) {
         }
         const JsValue object = create(kSignInObjectName);
         expectResolvedWithUndefined(settled(call(object, "signOut")), name);
-        EXPECT_EQ(callsOnMainThread(Operation::SignOut, name).size(), 1u) << name;
+        EXPECT_EQ(callsOnMainThread(Operation::SignOut, CallingTurn::MainActorStep, name).size(), 1u) << name;
         EXPECT_FALSE(sdk.currentUser()) << name;
         EXPECT_FALSE(sdk.storedSignInForTesting()) << name << ": nothing left to restore";
         EXPECT_TRUE(call(object, "getCurrentUser").isNull()) << name;
@@ -121,7 +123,7 @@ TEST_F(SignOutAndRevoke, RevokeAccessChecksItsTargetThenDisconnectsOnce) {
             EXPECT_EQ(promise->rejectionMessage(), c.rejection) << c.name;
         }
 
-        const auto disconnects = callsOnMainThread(Operation::Disconnect, c.name);
+        const auto disconnects = callsOnMainThread(Operation::Disconnect, CallingTurn::OwnTurn, c.name);
         EXPECT_EQ(disconnects.size(), c.disconnects ? 1u : 0u) << c.name;
         EXPECT_EQ(sdk.currentUserReadsForTesting().elsewhere, 0u) << c.name << ": the check reads on the main thread";
         const bool signedOut = c.disconnects && !c.disconnectError;
@@ -165,7 +167,7 @@ TEST_F(SignOutAndRevoke, RevokeChecksItsTargetAgainInTheTurnOfTheDisconnect) {
             << c.name << ": checked twice, both on the main thread";
         if (c.rejection.empty()) {
             expectResolvedWithUndefined(promise, c.name);
-            EXPECT_EQ(callsOnMainThread(Operation::Disconnect, c.name).size(), 1u) << c.name;
+            EXPECT_EQ(callsOnMainThread(Operation::Disconnect, CallingTurn::OwnTurn, c.name).size(), 1u) << c.name;
             EXPECT_FALSE(sdk.currentUser()) << c.name;
         } else {
             EXPECT_EQ(promise->rejectionMessage(), c.rejection) << c.name;

@@ -103,12 +103,16 @@ protected:
         return object;
     }
 
-    /// The calls of `operation` since the test began; each must have been made on the main thread.
+    /// The calls of `operation` since the test began; each must have been made on the main thread,
+    /// in `turn`: inside the task's step on the main actor, or in a main-queue block of its own.
     std::vector<platform::signin::Call> callsOnMainThread(platform::signin::Operation operation,
+                                                          platform::signin::CallingTurn turn,
                                                           const std::string& caseName) const {
         const auto calls = script.callsOf(operation);
-        for (const auto& call : calls)
+        for (const auto& call : calls) {
             EXPECT_EQ(call.thread, mainThread_) << caseName << ": " << platform::signin::operationName(operation);
+            EXPECT_EQ(call.turn, turn) << caseName << ": the turn of " << platform::signin::operationName(operation);
+        }
         return calls;
     }
 

@@ -9,6 +9,7 @@
 
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
+using platform::signin::CallingTurn;
 using platform::signin::CompletionThread;
 using platform::signin::GoogleUser;
 using platform::signin::Operation;
@@ -172,7 +173,7 @@ TEST_F(Tokens, EachRouteWalksItsOutcomeRowsInOrder) {
             EXPECT_EQ(promise->rejectionMessage(), c.rejection) << c.name;
         }
 
-        const auto calls = callsOnMainThread(route, c.name);
+        const auto calls = callsOnMainThread(route, CallingTurn::MainActorStep, c.name);
         ASSERT_EQ(calls.size(), 1u) << c.name;
         if (sessionRoute) {
             EXPECT_TRUE(calls[0].authorizationState == authStateOf(*ada)) << c.name << ": the user's session";

@@ -16,6 +16,7 @@
 #include <vector>
 
 using platform::concurrency::CheckedContinuation;
+using platform::concurrency::isRunningMainActorStep;
 using platform::concurrency::onMainActor;
 using platform::concurrency::onWorkerPool;
 using platform::concurrency::Task;
@@ -131,6 +132,30 @@ TEST(Hops, AHopToTheExecutorTheTaskIsOnContinuesInPlace) {
     });
     EXPECT_TRUE(result.first) << "onMainActor() on the main actor gave up its turn";
     EXPECT_TRUE(result.second) << "onWorkerPool() on the pool moved to another thread";
+}
+
+TEST(Hops, AMainActorStepLastsFromTheTasksResumptionThereToItsNextSuspension) {
+    const auto seen = runTask([]() -> Task<std::vector<bool>> {
+        std::vector<bool> step;
+        step.push_back(isRunningMainActorStep());
+        co_await onMainActor();
+        step.push_back(isRunningMainActorStep());
+        // A block submitted from the step runs in a turn of its own once the task has suspended.
+        step.push_back(
+            co_await withCheckedContinuation<bool>("a block of its own", [](CheckedContinuation<bool> continuation) {
+                MainQueue::async([continuation] { std::move(continuation).resume(isRunningMainActorStep()); });
+            }));
+        step.push_back(isRunningMainActorStep());
+        co_await onWorkerPool();
+        step.push_back(isRunningMainActorStep());
+        co_return step;
+    });
+    ASSERT_EQ(seen.size(), 5u);
+    const char* names[] = {"started on the pool", "hopped onto the main actor", "a main-queue block",
+                           "resumed on the main actor by the continuation", "hopped onto the pool"};
+    const bool expected[] = {false, true, false, true, false};
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], expected[i]) << names[i];
+    EXPECT_FALSE(isRunningMainActorStep()) << "the test's own turn of the main thread";
 }
 
 TEST(Hops, ATaskWaitingOnTheMainActorLeavesTheMainThreadFreeForOtherWork) {

@@ -3,6 +3,8 @@
 // each call records what it was given; sign-out and disconnect forget the user; calls off the main
 // thread are refused.
 
+#include "platform/concurrency/Spawn.h"
+#include "platform/concurrency/Task.h"
 #include "platform/diagnostics/Report.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/MainThread.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -416,6 +419,35 @@ TEST_F(SignInOperations, EachCallRecordsWhatItWasGivenAndWhereItRan) {
         (std::vector<std::string>{"signIn", "signIn", "addScopes", "refreshTokensIfNeeded", "setNeedsTokenRefresh",
                                   "performActionWithFreshTokens", "performActionWithFreshTokens", "disconnect",
                                   "signOut", "restorePreviousSignIn"}));
+}
+
+TEST_F(SignInOperations, EachCallRecordsWhetherATaskStepOnTheMainActorMadeIt) {
+    sdk.setCurrentUserForTesting(world.ada);
+    script.answer(Operation::Disconnect, {});
+    const Recorder disconnected;
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    // In its step on the main actor the task signs out directly and submits a disconnect as a block.
+    platform::concurrency::spawn(
+        [disconnected]() -> platform::concurrency::Task<void> {
+            co_await platform::concurrency::onMainActor();
+            SignIn::sharedInstance().signOut();
+            platform::dispatch::MainQueue::async(
+                [disconnected] { SignIn::sharedInstance().disconnect(disconnected.disconnectCompletion()); });
+        },
+        [ended](const platform::concurrency::Outcome<void>&) { *ended = true; });
+    harness::pumpUntil([&] { return *ended && disconnected.count() == 1; }, "the task and its block");
+    sdk.signOut();
+
+    const auto calls = script.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    const std::pair<std::string, CallingTurn> expected[] = {
+        {"signed out in the task's step", CallingTurn::MainActorStep},
+        {"disconnected in the block", CallingTurn::OwnTurn},
+        {"signed out by the test", CallingTurn::OwnTurn}};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].turn, expected[i].second) << expected[i].first;
+        EXPECT_EQ(calls[i].thread, std::this_thread::get_id()) << expected[i].first;
+    }
 }
 
 TEST_F(SignInOperations, CallsOffTheMainThreadAreReportedAsFatalAndDoNothing) {
