@@ -1,21 +1,34 @@
 // "configure" of the sign-in object with the client identifiers taken from the bundle's
 // "GoogleService-Info.plist" (webClientId "autoDetect", no iosClientId), called where the
 // JavaScript side calls it: on the JavaScript thread, which hands the sign-in SDK's configuration
-// to the main thread and waits for it. Beside it, the floor: the two reads of the property list
-// that such a call cannot avoid (nothing is cached), done on the JavaScript thread the same way.
-// Each iteration is timed on the JavaScript thread while the main run loop turns.
+// to the main thread and waits for it. Beside it, the floor: the work such a call cannot avoid,
+// done straight with the system calls and libplist on the JavaScript thread the same way: the file
+// read and parsed twice (nothing is cached), each time for one key's text, and one round trip to
+// the main thread through the main queue with an empty block. Each iteration is timed on the
+// JavaScript thread while the main run loop turns.
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "bench/support/Floor.h"
 #include "bench/support/JavaScriptSide.h"
+#include "platform/dispatch/MainQueue.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
 #include "tests/harness/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <plist/plist.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -28,7 +41,7 @@ constexpr int callsPerBatch = 8;
 class BundleWithServiceInfo {
 public:
     BundleWithServiceInfo() {
-        folder_.write("GoogleService-Info.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+        serviceInfo_ = folder_.write("GoogleService-Info.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
@@ -67,8 +80,11 @@ public:
 )");
     }
 
+    const std::filesystem::path& serviceInfo() const { return serviceInfo_; }
+
 private:
     testing_support::TemporaryFolder folder_;
+    std::filesystem::path serviceInfo_;
     platform::foundation::ScopedMainBundleOverride mainBundle_{folder_.path()};
 };
 
@@ -97,16 +113,53 @@ void configureFromPropertyList(benchmark::State& state) {
     platform::signin::SignIn::sharedInstance().resetForTesting();
 }
 
-void readPropertyListTwice(benchmark::State& state) {
+/// The file's bytes, in one read of the size that the file reports.
+std::string contentsOf(const std::filesystem::path& path) {
+    std::string bytes;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return bytes;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0) {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        const ssize_t count = ::read(descriptor, bytes.data(), bytes.size());
+        bytes.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+/// The text under `key` in the property list at `path`, read by libplist alone.
+std::optional<std::string> textWithLibplist(const std::filesystem::path& path, const char* key) {
+    const std::string bytes = contentsOf(path);
+    plist_t root = nullptr; // must be null on entry, or the parser does nothing
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
+    if (!root) return std::nullopt;
+    std::optional<std::string> text;
+    if (plist_t item = plist_dict_get_item(root, key); item && plist_get_node_type(item) == PLIST_STRING) {
+        char* value = nullptr;
+        plist_get_string_val(item, &value);
+        if (value) text = value;
+        std::free(value);
+    }
+    plist_free(root);
+    return text;
+}
+
+void libplistTwiceAndMainRoundTrip(benchmark::State& state) {
     const BundleWithServiceInfo bundle;
-    onJavaScriptThreadTimed(state, [] {
-        benchmark::DoNotOptimize(HybridRururEvidurOvazoz::readGoogleServiceInfo("WEB_CLIENT_ID"));
-        benchmark::DoNotOptimize(HybridRururEvidurOvazoz::readGoogleServiceInfo("CLIENT_ID"));
+    const std::filesystem::path& path = bundle.serviceInfo();
+    onJavaScriptThreadTimed(state, [&] {
+        benchmark::DoNotOptimize(textWithLibplist(path, "WEB_CLIENT_ID"));
+        benchmark::DoNotOptimize(textWithLibplist(path, "CLIENT_ID"));
+        platform::dispatch::MainQueue::sync([] {});
     });
+    if (!textWithLibplist(path, "CLIENT_ID")) {
+        state.SkipWithError("libplist did not read CLIENT_ID");
+    }
 }
 
 BENCHMARK(configureFromPropertyList)->UseManualTime();
-BENCHMARK(readPropertyListTwice)->UseManualTime();
-const bench::Floor configureFloor("configureFromPropertyList", "readPropertyListTwice");
+BENCHMARK(libplistTwiceAndMainRoundTrip)->UseManualTime();
+const bench::Floor configureFloor("configureFromPropertyList", "libplistTwiceAndMainRoundTrip");
 
 } // namespace
