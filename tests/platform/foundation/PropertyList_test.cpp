@@ -1,12 +1,15 @@
 #include "platform/foundation/PropertyList.h"
 #include "tests/harness/TemporaryFolder.h"
+#include "tests/harness/ThreadWithStack.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PropertyList = platform::foundation::PropertyList;
@@ -16,12 +19,11 @@ using platform::foundation::Value;
 
 namespace {
 
-std::string xmlList(const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">" +
-           body + "</plist>";
+const std::string standardDoctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+
+std::string xmlList(const std::string& body, const std::string& doctype = standardDoctype) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype + "\n<plist version=\"1.0\">" + body + "</plist>";
 }
 
 const std::string everyKind = xmlList(R"(<dict>
@@ -117,9 +119,9 @@ std::string underKeyA(std::vector<std::string> objects, std::uint32_t valueObjec
 
 } // namespace binary
 
-std::string nestedArraysXml(std::size_t levels) {
+std::string nestedArraysXml(std::size_t levels, const std::string& outermostArray = "<array>") {
     std::string body = "<dict><key>a</key>";
-    for (std::size_t i = 0; i < levels; ++i) body += "<array>";
+    for (std::size_t i = 0; i < levels; ++i) body += i == 0 ? outermostArray : "<array>";
     for (std::size_t i = 0; i < levels; ++i) body += "</array>";
     return xmlList(body + "</dict>");
 }
@@ -135,6 +137,20 @@ std::string sharedReferenceBomb(std::size_t levels) {
     std::vector<std::string> objects{binary::array({})};
     for (std::uint32_t i = 1; i < levels; ++i) objects.push_back(binary::array({i, i}));
     return binary::underKeyA(objects, static_cast<std::uint32_t>(levels));
+}
+
+/// A "GoogleService-Info.plist" of the maximum size that opens array after array behind a DOCTYPE
+/// whose internal subset holds "> <!--": the parser skips the subset up to "]>" and goes down
+/// through every array, while a screening that ends the DOCTYPE at its first '>' takes the rest
+/// for a comment, which the file closes just before its closing tag.
+std::string arraysBehindAnInternalSubset() {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist [ > <!-- ]>\n"
+                             "<plist version=\"1.0\"><dict><key>CLIENT_ID</key>";
+    const std::string tail = "--></plist>";
+    const std::string array = "<array>";
+    std::string list = head;
+    while (list.size() + array.size() + tail.size() <= PropertyList::maximumSize) list += array;
+    return list + tail;
 }
 
 std::vector<std::string> keysOf(const Dictionary& dictionary) {
@@ -171,6 +187,15 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
         {"empty containers", xmlList("<dict><key>a</key><array/><key>b</key><dict/></dict>"), Value::array({})},
         {"trailing white space", xmlList("<dict><key>a</key><integer>1</integer></dict>") + "\n\t \n",
          Value::integer(1)},
+        {"a DOCTYPE with a system identifier",
+         xmlList("<dict><key>a</key><true/></dict>",
+                 "<!DOCTYPE plist SYSTEM \"file://localhost/System/Library/DTDs/PropertyList.dtd\">"),
+         Value::boolean(true)},
+        {"tags with white space and attributes",
+         xmlList("<dict\n><key >a</key\t><array x=\"1\" y=\"a/b\"><true\r\n/></array ><key>b</key><dict /></dict>"),
+         Value::array({Value::boolean(true)})},
+        {"a processing instruction that holds tags", xmlList("<?pi <dict> > ?><dict><key>a</key><true/></dict>"),
+         Value::boolean(true)},
         {"a comment after the closing tag", xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<!-- end -->",
          Value::integer(1)},
         {"white space and a comment after the closing tag",
@@ -211,6 +236,19 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
         {"xml whose closing tag is inside a comment",
          everyKind.substr(0, everyKind.rfind("</plist>")) + "<!-- </plist> -->"},
         {"xml closed while a dictionary is open", xmlList("<dict><key>a</key><dict><key>b</key><true/></dict>")},
+        // The parser ends a DOCTYPE after its internal subset and a tag after its quoted values,
+        // so a '>' in either could hide from the checks what the parser reads.
+        {"a DOCTYPE with an internal subset",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>")},
+        {"a list behind an internal subset that holds the start of a comment",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ > <!-- ]>") + "--></plist>"},
+        {"a list behind a DOCTYPE whose identifier holds the start of a comment",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist PUBLIC \"a><!--\" \"b\">") + "--></plist>"},
+        {"a list behind an attribute that holds the start of a comment",
+         "<plist version=\"><!--\"><dict><key>a</key><true/></dict></plist>--></plist>"},
+        {"a nesting past the depth limit with one opening tag made to look empty",
+         nestedArraysXml(PropertyList::maximumDepth, "<array x=\"/>\">")},
+        {"a declaration other than a DOCTYPE", xmlList("<dict><key>a</key><true/></dict>", "<!ELEMENT plist ANY>")},
         {"a NUL byte before the closing tag",
          xmlList("<dict><key>a</key><string>x" + std::string(1, '\0') + "</string></dict>")},
         {"binary cut in half", binaryOf(everyKind).substr(0, binaryOf(everyKind).size() / 2)},
@@ -259,4 +297,19 @@ TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(oversized));
     EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(atTheLimit), everyKindValues) << "a file of the maximum size";
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile("/dev/zero")) << "an endless file";
+}
+
+TEST(PropertyList, ReadsOnASmallStackAndNeverParsesWhatADoctypeHidesFromItsChecks) {
+    testing_support::TemporaryFolder folder;
+    const auto hostile = folder.write("Hostile/GoogleService-Info.plist", arraysBehindAnInternalSubset());
+    const auto real = folder.write("Real/GoogleService-Info.plist", everyKind);
+    ASSERT_LE(std::filesystem::file_size(hostile), PropertyList::maximumSize);
+
+    constexpr std::size_t smallStack = 512 * 1024;
+    const auto [hostileRead, realRead] = testing_support::onThreadWithStack(smallStack, [&] {
+        return std::pair(PropertyList::dictionaryWithContentsOfFile(hostile),
+                         PropertyList::dictionaryWithContentsOfFile(real));
+    });
+    EXPECT_FALSE(hostileRead) << "about 150,000 arrays behind an internal subset";
+    EXPECT_EQ(realRead, everyKindValues) << "a list with the standard DOCTYPE";
 }
