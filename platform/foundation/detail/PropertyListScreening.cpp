@@ -42,16 +42,22 @@ public:
     std::size_t objectCount() const { return offsets_.size(); }
     std::size_t top() const { return top_; }
 
-    /// The objects that object `index` refers to (an array's or set's members, a dictionary's keys
-    /// and values; nothing for other objects), or none when the object is malformed: references or
-    /// text running out of bounds, or a text with a NUL character, which the parser trips over.
-    std::optional<std::vector<std::size_t>> references(std::size_t index) const {
+    struct Object {
+        /// An array, a set or a dictionary: one level of nesting.
+        bool isContainer;
+        /// The objects it refers to: a container's members, a dictionary's keys and values.
+        std::vector<std::size_t> references;
+    };
+
+    /// Object `index`, or none when it is malformed: references or text running out of bounds, or
+    /// a text with a NUL character, which the parser trips over.
+    std::optional<Object> object(std::size_t index) const {
         std::size_t position = offsets_[index];
         const unsigned marker = byteAt(bytes_, position++);
         const unsigned kind = marker >> 4;
         const bool isContainer = kind == 0xA || kind == 0xC || kind == 0xD;
         const bool isText = kind == 0x5 || kind == 0x6;
-        if (!isContainer && !isText) return std::vector<std::size_t>{};
+        if (!isContainer && !isText) return Object{false, {}};
         std::uint64_t count = marker & 0xF;
         if (count == 0xF) {
             if (position >= objectsEnd_) return std::nullopt;
@@ -66,7 +72,7 @@ public:
             if (count > (objectsEnd_ - position) / unit) return std::nullopt;
             for (std::uint64_t i = 0; i < count; ++i)
                 if (bigEndian(bytes_, position + i * unit, unit) == 0) return std::nullopt;
-            return std::vector<std::size_t>{};
+            return Object{false, {}};
         }
         const std::uint64_t referenceCount = kind == 0xD ? count * 2 : count;
         if (count > objectsEnd_ || referenceCount > (objectsEnd_ - position) / referenceSize_) return std::nullopt;
@@ -77,7 +83,7 @@ public:
             if (reference >= offsets_.size()) return std::nullopt;
             result.push_back(reference);
         }
-        return result;
+        return Object{true, std::move(result)};
     }
 
 private:
@@ -100,7 +106,8 @@ private:
 };
 
 /// Walks the object graph from the top object without recursion, counting each object once per
-/// path that reaches it (as the parser copies it), and the longest chain of nesting.
+/// path that reaches it (as the parser copies it), and the longest chain of containers: a value
+/// inside the deepest container adds no level, as in a text list.
 bool binaryListIsSound(const BinaryObjectTable& table, PropertyListLimits limits) {
     enum class Visit : std::uint8_t { NotYet, InProgress, Done };
     std::vector<Visit> visits(table.objectCount(), Visit::NotYet);
@@ -108,37 +115,40 @@ bool binaryListIsSound(const BinaryObjectTable& table, PropertyListLimits limits
     std::vector<std::size_t> depth(table.objectCount(), 0);
 
     struct Frame {
-        std::size_t object;
-        std::vector<std::size_t> references;
+        std::size_t index;
+        BinaryObjectTable::Object object;
         std::size_t next = 0;
     };
     std::vector<Frame> path;
-    auto enter = [&](std::size_t object) {
-        std::optional<std::vector<std::size_t>> references = table.references(object);
-        if (!references || path.size() >= limits.maximumDepth) return false;
-        visits[object] = Visit::InProgress;
-        path.push_back({object, std::move(*references)});
+    auto enter = [&](std::size_t index) {
+        std::optional<BinaryObjectTable::Object> object = table.object(index);
+        // The path may hold one container past the limit (and a value in it), which its own
+        // depth then refuses; it never grows further.
+        if (!object || path.size() > limits.maximumDepth) return false;
+        visits[index] = Visit::InProgress;
+        path.push_back({index, std::move(*object)});
         return true;
     };
     if (!enter(table.top())) return false;
     while (!path.empty()) {
         Frame& frame = path.back();
-        if (frame.next < frame.references.size()) {
-            const std::size_t child = frame.references[frame.next++];
+        const std::vector<std::size_t>& references = frame.object.references;
+        if (frame.next < references.size()) {
+            const std::size_t child = references[frame.next++];
             if (visits[child] == Visit::InProgress) return false; // a cycle
             if (visits[child] == Visit::NotYet && !enter(child)) return false;
             continue;
         }
         std::size_t values = 1;
         std::size_t deepest = 0;
-        for (const std::size_t child : frame.references) {
+        for (const std::size_t child : references) {
             values = std::min(values + unfolded[child], limits.maximumValues + 1);
             deepest = std::max(deepest, depth[child]);
         }
-        unfolded[frame.object] = values;
-        depth[frame.object] = deepest + 1;
-        visits[frame.object] = Visit::Done;
-        if (values > limits.maximumValues || depth[frame.object] > limits.maximumDepth) return false;
+        unfolded[frame.index] = values;
+        depth[frame.index] = deepest + (frame.object.isContainer ? 1 : 0);
+        visits[frame.index] = Visit::Done;
+        if (values > limits.maximumValues || depth[frame.index] > limits.maximumDepth) return false;
         path.pop_back();
     }
     return true;
@@ -227,7 +237,8 @@ std::optional<Markup> readMarkup(std::string_view text, std::size_t position) {
     return Markup{kind, text.substr(nameStart, nameEnd - nameStart), *end};
 }
 
-/// Follows the nesting of <array> and <dict> elements up to the closing </plist>, passing over what the parser passes over. The parser takes a list cut short as far as
+/// Follows the nesting of <array> and <dict> elements, an empty one included, up to the closing
+/// </plist>, passing over what the parser passes over. The parser takes a list cut short as far as
 /// it goes, so a list must close every element and then its root; it reads nothing after the
 /// root's closing tag, so whatever follows is not looked at. A NUL byte, which no text list holds,
 /// would trip the parser over a text's length.
@@ -241,7 +252,8 @@ bool textListIsSound(std::string_view text, PropertyListLimits limits) {
         if (markup->kind == Markup::Kind::Closing && markup->name == "plist")
             return depth == 0 && text.substr(0, markup->end).find('\0') == std::string_view::npos;
         if (nests && markup->kind == Markup::Kind::Closing && depth > 0) --depth;
-        if (nests && markup->kind == Markup::Kind::Opening && ++depth > limits.maximumDepth) return false;
+        if (nests && markup->kind != Markup::Kind::Closing && depth + 1 > limits.maximumDepth) return false;
+        if (nests && markup->kind == Markup::Kind::Opening) ++depth;
         position = markup->end;
     }
     return false; // cut short before its closing </plist>

@@ -119,17 +119,39 @@ std::string underKeyA(std::vector<std::string> objects, std::uint32_t valueObjec
 
 } // namespace binary
 
-std::string nestedArraysXml(std::size_t levels, const std::string& outermostArray = "<array>") {
-    std::string body = "<dict><key>a</key>";
-    for (std::size_t i = 0; i < levels; ++i) body += i == 0 ? outermostArray : "<array>";
-    for (std::size_t i = 0; i < levels; ++i) body += "</array>";
-    return xmlList(body + "</dict>");
+/// What the innermost container of a nesting holds.
+enum class Innermost { Value, Nothing };
+
+/// A dictionary at the root and arrays under its key "a", `levels` containers in all (the root is
+/// the first), the innermost holding `true` or nothing (written as an empty element in XML).
+std::string nestedXml(std::size_t levels, Innermost innermost, const std::string& outermostArray = "<array>") {
+    std::string opening;
+    std::string closing;
+    for (std::size_t level = 2; level <= levels; ++level) {
+        if (level == levels && innermost == Innermost::Nothing) {
+            opening += "<array/>";
+        } else {
+            opening += level == 2 ? outermostArray : "<array>";
+            closing += "</array>";
+        }
+    }
+    return xmlList("<dict><key>a</key>" + opening + (innermost == Innermost::Value ? "<true/>" : "") + closing +
+                   "</dict>");
 }
 
-std::string nestedArraysBinary(std::size_t levels) {
-    std::vector<std::string> objects{binary::array({})};
-    for (std::size_t i = 1; i < levels; ++i) objects.push_back(binary::array({static_cast<std::uint32_t>(i)}));
-    return binary::underKeyA(objects, static_cast<std::uint32_t>(levels));
+std::string nestedBinary(std::size_t levels, Innermost innermost) {
+    std::vector<std::string> objects{innermost == Innermost::Value ? std::string(1, '\x09') : binary::array({})};
+    const std::size_t arrays = innermost == Innermost::Value ? levels - 1 : levels - 2; // around the first object
+    for (std::size_t i = 0; i < arrays; ++i)
+        objects.push_back(binary::array({static_cast<std::uint32_t>(objects.size())})); // the one before it
+    return binary::underKeyA(objects, static_cast<std::uint32_t>(objects.size()));
+}
+
+/// What either nesting reads as.
+Dictionary nestedValues(std::size_t levels, Innermost innermost) {
+    Value value = innermost == Innermost::Value ? Value::array({Value::boolean(true)}) : Value::array({});
+    for (std::size_t level = 3; level <= levels; ++level) value = Value::array({value});
+    return Dictionary{{"a", value}};
 }
 
 /// Each array holds the one before it twice: 2^levels values once unfolded, in a few hundred bytes.
@@ -203,17 +225,12 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
         {"anything after the closing tag, which is never read",
          xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<dict><array>" + std::string(1, '\0') + "<!--",
          Value::integer(1)},
-        // The root dictionary is the first level.
-        {"xml nested to the depth limit", nestedArraysXml(PropertyList::maximumDepth - 1), Value()},
-        {"binary nested to the depth limit", nestedArraysBinary(PropertyList::maximumDepth - 1), Value()},
     };
     for (const auto& c : cases) {
         const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
         ASSERT_TRUE(read) << c.name;
         ASSERT_TRUE(read->get("a")) << c.name;
-        if (!c.expectedA.isNull()) {
-            EXPECT_EQ(*read->get("a"), c.expectedA) << c.name;
-        }
+        EXPECT_EQ(*read->get("a"), c.expectedA) << c.name;
     }
 }
 
@@ -247,16 +264,14 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
         {"a list behind an attribute that holds the start of a comment",
          "<plist version=\"><!--\"><dict><key>a</key><true/></dict></plist>--></plist>"},
         {"a nesting past the depth limit with one opening tag made to look empty",
-         nestedArraysXml(PropertyList::maximumDepth, "<array x=\"/>\">")},
+         nestedXml(PropertyList::maximumDepth + 1, Innermost::Value, "<array x=\"/>\">")},
         {"a declaration other than a DOCTYPE", xmlList("<dict><key>a</key><true/></dict>", "<!ELEMENT plist ANY>")},
         {"a NUL byte before the closing tag",
          xmlList("<dict><key>a</key><string>x" + std::string(1, '\0') + "</string></dict>")},
         {"binary cut in half", binaryOf(everyKind).substr(0, binaryOf(everyKind).size() / 2)},
         {"binary header only", "bplist00"},
         {"over the size limit", oversized},
-        {"xml nested past the depth limit", nestedArraysXml(PropertyList::maximumDepth)},
-        {"binary nested past the depth limit", nestedArraysBinary(PropertyList::maximumDepth)},
-        {"binary nested a hundred thousand deep", nestedArraysBinary(100000)},
+        {"binary nested a hundred thousand deep", nestedBinary(100000, Innermost::Nothing)},
         {"binary whose shared references unfold into 2^40 values", sharedReferenceBomb(40)},
         {"binary whose array holds itself", binary::underKeyA({binary::array({1})}, 1)},
         {"binary referring past its objects", binary::underKeyA({binary::array({99})}, 1)},
@@ -264,6 +279,35 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
     for (const auto& c : cases) {
         const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
         EXPECT_FALSE(read) << c.name << ": " << (read ? Value::dictionary(*read).describe() : "");
+    }
+}
+
+TEST(PropertyList, NestsArraysAndDictionariesAsDeepAsTheLimitCountingContainersAloneInBothForms) {
+    constexpr std::size_t limit = PropertyList::maximumDepth; // the root dictionary is the first level
+    const struct {
+        const char* name;
+        std::size_t levels;
+        Innermost innermost;
+        bool reads;
+    } cases[] = {
+        {"a value in the innermost of as many levels as the limit", limit, Innermost::Value, true},
+        {"an empty array as the innermost of as many levels as the limit", limit, Innermost::Nothing, true},
+        {"a value in the innermost of one level more", limit + 1, Innermost::Value, false},
+        {"an empty array as the innermost of one level more", limit + 1, Innermost::Nothing, false},
+    };
+    for (const auto& c : cases) {
+        const struct {
+            const char* form;
+            std::string bytes;
+        } forms[] = {{"xml", nestedXml(c.levels, c.innermost)}, {"binary", nestedBinary(c.levels, c.innermost)}};
+        for (const auto& form : forms) {
+            const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(form.bytes);
+            if (c.reads) {
+                EXPECT_EQ(read, nestedValues(c.levels, c.innermost)) << form.form << ", " << c.name;
+            } else {
+                EXPECT_FALSE(read) << form.form << ", " << c.name;
+            }
+        }
     }
 }
 
