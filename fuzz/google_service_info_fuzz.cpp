@@ -1,26 +1,49 @@
-// Any bytes as the bundle's "GoogleService-Info.plist": what "configure" reads from it is a text
-// or none, never a crash, a hang or unbounded memory (libFuzzer's -timeout and -rss_limit_mb
-// catch the last two). And the file read agrees with the same bytes read from memory: the text
-// under each key is the dictionary's text there, none when the bytes are no dictionary or the
-// value is missing or no text.
+// Any bytes, up to a little over the size limit, as the bundle's "GoogleService-Info.plist": what
+// "configure" reads from it is a text or none, never a crash, a hang or unbounded memory
+// (libFuzzer's -timeout and -rss_limit_mb catch the last two). Every list the reader accepts is
+// checked against libplist alone, on the same bytes and measured on libplist's own tree: it is
+// within the size limit, its arrays and dictionaries nest no deeper than the depth limit, a binary
+// list unfolds into no more values than its limit, and the reader's values are libplist's as an
+// independent model of the conversion gives them. So a screening that misses what libplist reads
+// is seen, however the screening went wrong. And the file read agrees with the same bytes read
+// from memory: the text under each key is the dictionary's text there, none otherwise.
+//
+// Each input is checked on a thread with a stack of its own, large enough for the deepest nesting
+// a list within the size limit can hold (about 150,000 levels), so that a list the screening
+// wrongly passes is reported by the check, not by a stack overflow in the reader. libplist alone
+// reads only bytes that the reader has just read and returned from: libplist cannot be run safely
+// on an arbitrary binary list (a few hundred bytes of shared references unfold into billions of
+// values), and the reader's refusals need no second reading, since refusing is always allowed.
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/PropertyList.h"
 #include "tests/harness/TemporaryFolder.h"
+#include "tests/harness/ThreadWithStack.h"
 
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
-using platform::foundation::PropertyList::dictionaryFromBytes;
+using platform::foundation::Dictionary;
+using platform::foundation::Value;
+namespace PropertyList = platform::foundation::PropertyList;
 
 /// The bundle that configure reads from, for the whole run: one folder, its one file rewritten for
 /// each input.
@@ -29,11 +52,184 @@ struct FuzzedBundle {
     platform::foundation::ScopedMainBundleOverride mainBundle{folder.path()};
 };
 
-std::optional<std::string> textInMemory(std::string_view bytes, std::string_view key) {
-    const auto dictionary = dictionaryFromBytes(bytes);
-    if (!dictionary) return std::nullopt;
-    const auto* value = dictionary->get(key);
+struct PlistFree {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using OwnedPlist = std::unique_ptr<void, PlistFree>;
+
+struct MallocFree {
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename T>
+using MallocOwned = std::unique_ptr<T, MallocFree>;
+
+OwnedPlist libplistAlone(std::string_view bytes) {
+    plist_t root = nullptr;
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
+    return OwnedPlist(root);
+}
+
+/// A dictionary's entries as libplist gives them, in its order.
+std::vector<std::pair<std::string, plist_t>> entriesOf(plist_t dictionary) {
+    std::vector<std::pair<std::string, plist_t>> entries;
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(dictionary, &iterator);
+    const MallocOwned<void> ownedIterator(iterator);
+    for (;;) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(dictionary, iterator, &key, &item);
+        const MallocOwned<char> ownedKey(key);
+        if (!item) return entries;
+        entries.emplace_back(key ? key : "", item);
+    }
+}
+
+struct Extent {
+    /// Arrays and dictionaries, the root the first; a value inside the deepest adds none.
+    std::size_t levels = 0;
+    /// Every value, each key of a dictionary included.
+    std::size_t values = 0;
+};
+
+/// Measured without recursion, since a list the screening wrongly passed may nest very deep.
+Extent extentOf(plist_t root) {
+    Extent extent;
+    std::vector<std::pair<plist_t, std::size_t>> pending{{root, 0}}; // a node and the containers around it
+    while (!pending.empty()) {
+        const auto [node, around] = pending.back();
+        pending.pop_back();
+        ++extent.values;
+        const plist_type type = plist_get_node_type(node);
+        if (type != PLIST_ARRAY && type != PLIST_DICT) continue;
+        extent.levels = std::max(extent.levels, around + 1);
+        if (type == PLIST_ARRAY) {
+            for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i)
+                pending.emplace_back(plist_array_get_item(node, i), around + 1);
+        } else {
+            for (const auto& entry : entriesOf(node)) {
+                ++extent.values;
+                pending.emplace_back(entry.second, around + 1);
+            }
+        }
+    }
+    return extent;
+}
+
+bool sameReal(double expected, std::optional<double> actual) {
+    return actual && (*actual == expected || (std::isnan(*actual) && std::isnan(expected)));
+}
+
+bool holds(plist_t node, const Value& value);
+
+/// A dictionary's keys in the order they first come, each with the value it comes with last, as a
+/// binary list may name a key twice.
+bool holdsDictionary(plist_t node, const Dictionary& dictionary) {
+    std::vector<std::pair<std::string, plist_t>> expected;
+    std::unordered_map<std::string, std::size_t> positions;
+    for (auto& entry : entriesOf(node)) {
+        const auto [position, isNew] = positions.try_emplace(entry.first, expected.size());
+        if (isNew)
+            expected.push_back(std::move(entry));
+        else
+            expected[position->second].second = entry.second;
+    }
+    const auto& actual = dictionary.entries();
+    if (actual.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (actual[i].first != expected[i].first || !holds(expected[i].second, actual[i].second)) return false;
+    return true;
+}
+
+/// Whether `value` is what the reader should make of `node`: texts for strings and keys, integers
+/// for integers (their 64 bits as they are) and identifiers, reals for reals and for dates
+/// (seconds since the reference date), and the rest of its own kind.
+bool holds(plist_t node, const Value& value) {
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        std::uint8_t expected = 0;
+        plist_get_bool_val(node, &expected);
+        return value.asBoolean() == (expected != 0);
+    }
+    case PLIST_UINT:
+    case PLIST_UID: {
+        std::uint64_t expected = 0;
+        if (plist_get_node_type(node) == PLIST_UINT)
+            plist_get_uint_val(node, &expected);
+        else
+            plist_get_uid_val(node, &expected);
+        return value.asInteger() == static_cast<std::int64_t>(expected);
+    }
+    case PLIST_REAL: {
+        double expected = 0;
+        plist_get_real_val(node, &expected);
+        return sameReal(expected, value.asReal());
+    }
+    case PLIST_DATE: {
+        std::int32_t seconds = 0;
+        std::int32_t microseconds = 0;
+        plist_get_date_val(node, &seconds, &microseconds);
+        return sameReal(seconds + microseconds / 1e6, value.asReal());
+    }
+    case PLIST_STRING:
+    case PLIST_KEY: {
+        char* text = nullptr;
+        if (plist_get_node_type(node) == PLIST_KEY)
+            plist_get_key_val(node, &text);
+        else
+            plist_get_string_val(node, &text);
+        const MallocOwned<char> owned(text);
+        return text && value.asText() == std::string(text);
+    }
+    case PLIST_DATA: {
+        char* bytes = nullptr;
+        std::uint64_t length = 0;
+        plist_get_data_val(node, &bytes, &length);
+        const MallocOwned<char> owned(bytes);
+        const auto* data = value.asData();
+        return data && data->size() == length &&
+               std::equal(data->begin(), data->end(), reinterpret_cast<const std::uint8_t*>(bytes));
+    }
+    case PLIST_ARRAY: {
+        const auto* array = value.asArray();
+        if (!array || array->size() != plist_array_get_size(node)) return false;
+        for (std::uint32_t i = 0; i < array->size(); ++i)
+            if (!holds(plist_array_get_item(node, i), (*array)[i])) return false;
+        return true;
+    }
+    case PLIST_DICT: return value.asDictionary() && holdsDictionary(node, *value.asDictionary());
+    case PLIST_NONE: return false;
+    }
+    return false;
+}
+
+std::optional<std::string> textUnder(const std::optional<Dictionary>& dictionary, std::string_view key) {
+    const Value* value = dictionary ? dictionary->get(key) : nullptr;
     return value ? value->asText() : std::nullopt;
+}
+
+void check(std::string_view bytes, const FuzzedBundle& bundle) {
+    const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(bytes);
+    if (read) {
+        fuzzing::require(bytes.size() <= PropertyList::maximumSize,
+                         "a list the reader accepts is within the size limit");
+        const OwnedPlist alone = libplistAlone(bytes);
+        fuzzing::require(alone && plist_get_node_type(alone.get()) == PLIST_DICT,
+                         "libplist alone reads a dictionary from a list the reader accepts");
+        const Extent extent = extentOf(alone.get());
+        fuzzing::require(extent.levels <= PropertyList::maximumDepth,
+                         "a list the reader accepts nests its arrays and dictionaries no deeper than the limit");
+        fuzzing::require(!bytes.starts_with("bplist00") || extent.values <= PropertyList::maximumUnfoldedValues,
+                         "a binary list the reader accepts unfolds into no more values than the limit");
+        fuzzing::require(holdsDictionary(alone.get(), *read), "the reader reads what libplist alone reads");
+    }
+
+    // A new file each time: truncating one in place costs a flush to disk on some file systems.
+    std::filesystem::remove(bundle.folder.path() / "GoogleService-Info.plist");
+    bundle.folder.write("GoogleService-Info.plist", bytes);
+    for (const std::string_view key : {"WEB_CLIENT_ID", "CLIENT_ID"})
+        fuzzing::require(HybridRururEvidurOvazoz::readGoogleServiceInfo(key) == textUnder(read, key),
+                         "the file read agrees with the read from memory");
 }
 
 } // namespace
@@ -41,13 +237,9 @@ std::optional<std::string> textInMemory(std::string_view bytes, std::string_view
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzedBundle bundle;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // A new file each time: truncating one in place costs a flush to disk on some file systems.
-    std::filesystem::remove(bundle.folder.path() / "GoogleService-Info.plist");
-    bundle.folder.write("GoogleService-Info.plist", bytes);
-
-    for (const std::string_view key : {"WEB_CLIENT_ID", "CLIENT_ID"}) {
-        const std::optional<std::string> read = HybridRururEvidurOvazoz::readGoogleServiceInfo(key);
-        fuzzing::require(read == textInMemory(bytes, key), "the file read agrees with the read from memory");
-    }
-    return 0;
+    constexpr std::size_t largeStack = std::size_t{256} << 20;
+    return testing_support::onThreadWithStack(largeStack, [&] {
+        check(bytes, bundle);
+        return 0;
+    });
 }

@@ -43,9 +43,10 @@ struct MallocFree {
 };
 using OwnedText = std::unique_ptr<char, MallocFree>;
 
-std::optional<Value> convert(plist_t node, std::size_t depth);
+// The screening bounds the nesting before the parser sees a list, so the conversion may recurse.
+std::optional<Value> convert(plist_t node);
 
-std::optional<Dictionary> convertDictionary(plist_t node, std::size_t depth) {
+std::optional<Dictionary> convertDictionary(plist_t node) {
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(node, &iterator);
     const std::unique_ptr<void, MallocFree> ownedIterator(iterator);
@@ -57,18 +58,18 @@ std::optional<Dictionary> convertDictionary(plist_t node, std::size_t depth) {
         const OwnedText ownedKey(key);
         if (!item) return dictionary;
         if (!key) return std::nullopt;
-        std::optional<Value> value = convert(item, depth + 1);
+        std::optional<Value> value = convert(item);
         if (!value) return std::nullopt;
         dictionary.set(key, std::move(*value));
     }
 }
 
-std::optional<Value> convertArray(plist_t node, std::size_t depth) {
+std::optional<Value> convertArray(plist_t node) {
     Array array;
     const std::uint32_t count = plist_array_get_size(node);
     array.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::optional<Value> value = convert(plist_array_get_item(node, i), depth + 1);
+        std::optional<Value> value = convert(plist_array_get_item(node, i));
         if (!value) return std::nullopt;
         array.push_back(std::move(*value));
     }
@@ -86,8 +87,8 @@ std::optional<Value> convertText(plist_t node) {
     return Value::text(text);
 }
 
-std::optional<Value> convert(plist_t node, std::size_t depth) {
-    if (!node || depth > maximumDepth) return std::nullopt;
+std::optional<Value> convert(plist_t node) {
+    if (!node) return std::nullopt;
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         std::uint8_t value = 0;
@@ -127,9 +128,9 @@ std::optional<Value> convert(plist_t node, std::size_t depth) {
         const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes);
         return Value::data(Data(begin, begin + length));
     }
-    case PLIST_ARRAY: return convertArray(node, depth);
+    case PLIST_ARRAY: return convertArray(node);
     case PLIST_DICT: {
-        std::optional<Dictionary> dictionary = convertDictionary(node, depth);
+        std::optional<Dictionary> dictionary = convertDictionary(node);
         if (!dictionary) return std::nullopt;
         return Value::dictionary(std::move(*dictionary));
     }
@@ -142,13 +143,13 @@ std::optional<Value> convert(plist_t node, std::size_t depth) {
 
 std::optional<Dictionary> dictionaryFromBytes(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > maximumSize) return std::nullopt;
-    if (!detail::isSafeToParse(bytes, {.maximumDepth = maximumDepth, .maximumValues = maximumSize / 8}))
+    if (!detail::isSafeToParse(bytes, {.maximumDepth = maximumDepth, .maximumValues = maximumUnfoldedValues}))
         return std::nullopt;
     plist_t root = nullptr; // must be null on entry, or the parser does nothing
     plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
     const OwnedPlist owned(root);
     if (!root || plist_get_node_type(root) != PLIST_DICT) return std::nullopt;
-    return convertDictionary(root, 0);
+    return convertDictionary(root);
 }
 
 std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path) {

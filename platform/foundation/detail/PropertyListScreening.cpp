@@ -42,16 +42,22 @@ public:
     std::size_t objectCount() const { return offsets_.size(); }
     std::size_t top() const { return top_; }
 
-    /// The objects that object `index` refers to (an array's or set's members, a dictionary's keys
-    /// and values; nothing for other objects), or none when the object is malformed: references or
-    /// text running out of bounds, or a text with a NUL character, which the parser trips over.
-    std::optional<std::vector<std::size_t>> references(std::size_t index) const {
+    struct Object {
+        /// An array, a set or a dictionary: one level of nesting.
+        bool isContainer;
+        /// The objects it refers to: a container's members, a dictionary's keys and values.
+        std::vector<std::size_t> references;
+    };
+
+    /// Object `index`, or none when it is malformed: references or text running out of bounds, or
+    /// a text with a NUL character, which the parser trips over.
+    std::optional<Object> object(std::size_t index) const {
         std::size_t position = offsets_[index];
         const unsigned marker = byteAt(bytes_, position++);
         const unsigned kind = marker >> 4;
         const bool isContainer = kind == 0xA || kind == 0xC || kind == 0xD;
         const bool isText = kind == 0x5 || kind == 0x6;
-        if (!isContainer && !isText) return std::vector<std::size_t>{};
+        if (!isContainer && !isText) return Object{false, {}};
         std::uint64_t count = marker & 0xF;
         if (count == 0xF) {
             if (position >= objectsEnd_) return std::nullopt;
@@ -66,7 +72,7 @@ public:
             if (count > (objectsEnd_ - position) / unit) return std::nullopt;
             for (std::uint64_t i = 0; i < count; ++i)
                 if (bigEndian(bytes_, position + i * unit, unit) == 0) return std::nullopt;
-            return std::vector<std::size_t>{};
+            return Object{false, {}};
         }
         const std::uint64_t referenceCount = kind == 0xD ? count * 2 : count;
         if (count > objectsEnd_ || referenceCount > (objectsEnd_ - position) / referenceSize_) return std::nullopt;
@@ -77,7 +83,7 @@ public:
             if (reference >= offsets_.size()) return std::nullopt;
             result.push_back(reference);
         }
-        return result;
+        return Object{true, std::move(result)};
     }
 
 private:
@@ -100,7 +106,8 @@ private:
 };
 
 /// Walks the object graph from the top object without recursion, counting each object once per
-/// path that reaches it (as the parser copies it), and the longest chain of nesting.
+/// path that reaches it (as the parser copies it), and the longest chain of containers: a value
+/// inside the deepest container adds no level, as in a text list.
 bool binaryListIsSound(const BinaryObjectTable& table, PropertyListLimits limits) {
     enum class Visit : std::uint8_t { NotYet, InProgress, Done };
     std::vector<Visit> visits(table.objectCount(), Visit::NotYet);
@@ -108,37 +115,40 @@ bool binaryListIsSound(const BinaryObjectTable& table, PropertyListLimits limits
     std::vector<std::size_t> depth(table.objectCount(), 0);
 
     struct Frame {
-        std::size_t object;
-        std::vector<std::size_t> references;
+        std::size_t index;
+        BinaryObjectTable::Object object;
         std::size_t next = 0;
     };
     std::vector<Frame> path;
-    auto enter = [&](std::size_t object) {
-        std::optional<std::vector<std::size_t>> references = table.references(object);
-        if (!references || path.size() >= limits.maximumDepth) return false;
-        visits[object] = Visit::InProgress;
-        path.push_back({object, std::move(*references)});
+    auto enter = [&](std::size_t index) {
+        std::optional<BinaryObjectTable::Object> object = table.object(index);
+        // The path may hold one container past the limit (and a value in it), which its own
+        // depth then refuses; it never grows further.
+        if (!object || path.size() > limits.maximumDepth) return false;
+        visits[index] = Visit::InProgress;
+        path.push_back({index, std::move(*object)});
         return true;
     };
     if (!enter(table.top())) return false;
     while (!path.empty()) {
         Frame& frame = path.back();
-        if (frame.next < frame.references.size()) {
-            const std::size_t child = frame.references[frame.next++];
+        const std::vector<std::size_t>& references = frame.object.references;
+        if (frame.next < references.size()) {
+            const std::size_t child = references[frame.next++];
             if (visits[child] == Visit::InProgress) return false; // a cycle
             if (visits[child] == Visit::NotYet && !enter(child)) return false;
             continue;
         }
         std::size_t values = 1;
         std::size_t deepest = 0;
-        for (const std::size_t child : frame.references) {
+        for (const std::size_t child : references) {
             values = std::min(values + unfolded[child], limits.maximumValues + 1);
             deepest = std::max(deepest, depth[child]);
         }
-        unfolded[frame.object] = values;
-        depth[frame.object] = deepest + 1;
-        visits[frame.object] = Visit::Done;
-        if (values > limits.maximumValues || depth[frame.object] > limits.maximumDepth) return false;
+        unfolded[frame.index] = values;
+        depth[frame.index] = deepest + (frame.object.isContainer ? 1 : 0);
+        visits[frame.index] = Visit::Done;
+        if (values > limits.maximumValues || depth[frame.index] > limits.maximumDepth) return false;
         path.pop_back();
     }
     return true;
@@ -151,40 +161,100 @@ std::optional<std::size_t> skipPast(std::string_view text, std::size_t position,
     return found + terminator.size();
 }
 
-/// Follows the nesting of <array> and <dict> elements, passing over comments, character data,
-/// declarations and processing instructions, whose text may look like tags, up to the closing
-/// </plist>. The parser takes a list cut short as far as it goes, so a list must close every
-/// element and then its root; it reads nothing after the root's closing tag, so whatever follows
-/// is not looked at. A NUL byte, which no text list holds, would trip the parser over a text's length.
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// What may follow a name inside a tag or a DOCTYPE.
+enum class Fields { None, Attributes, Identifiers };
+
+/// Where a tag or a DOCTYPE whose name ends at `position` ends: after white space and its fields,
+/// at a '>' (or "/>" when `fields` are attributes). A field is `name="value"` for a tag, a name or
+/// "value" for a DOCTYPE, the value free of quotes, '<', '>', '[' and ']'. The parser follows
+/// double quotes and a DOCTYPE's internal subset, where a '>' no longer ends the markup; in this
+/// plain form the first '>' is the end whichever way it reads, so both see the same markup after it.
+/// None for anything else.
+std::optional<std::size_t> endOfPlainMarkup(std::string_view text, std::size_t position, Fields fields) {
+    const auto at = [&](std::size_t index) { return index < text.size() ? text[index] : '\0'; };
+    for (;;) {
+        const std::size_t fieldStart = position;
+        while (isWhiteSpace(at(position))) ++position;
+        if (at(position) == '>') return position + 1;
+        if (fields == Fields::Attributes && at(position) == '/' && at(position + 1) == '>') return position + 2;
+        if (fields == Fields::None || position == fieldStart) return std::nullopt; // fields are apart
+        const std::size_t nameStart = position;
+        while (isLetter(at(position))) ++position;
+        const bool named = position > nameStart;
+        if (fields == Fields::Attributes && !(named && at(position) == '=')) return std::nullopt;
+        if (fields == Fields::Attributes) ++position;
+        if (fields == Fields::Identifiers && named) continue;
+        if (at(position) != '"') return std::nullopt;
+        const std::size_t closingQuote = text.find('"', position + 1);
+        if (closingQuote == std::string_view::npos) return std::nullopt;
+        const std::string_view value = text.substr(position + 1, closingQuote - position - 1);
+        if (value.find_first_of("'<>[]") != std::string_view::npos) return std::nullopt;
+        position = closingQuote + 1;
+    }
+}
+
+/// One piece of markup: a tag, or something the parser passes over (a comment, character data, a
+/// processing instruction, a DOCTYPE).
+struct Markup {
+    enum class Kind { PassedOver, Opening, Closing, Empty };
+    Kind kind;
+    std::string_view name;
+    std::size_t end;
+};
+
+/// The markup that starts with the '<' at `position`, ended where the parser ends it: a comment at
+/// the first "-->" after "<!--", character data at the first "]]>", a processing instruction at the
+/// first "?>" after "<", a tag or a DOCTYPE at its first '>' (in the plain form above). None for
+/// markup that is cut short, a DOCTYPE with an internal subset, any other declaration (a real list
+/// has none) and a tag in any other form, so that nothing the parser reads is hidden from the count.
+std::optional<Markup> readMarkup(std::string_view text, std::size_t position) {
+    const std::string_view rest = text.substr(position);
+    const auto passedOver = [](std::optional<std::size_t> end) -> std::optional<Markup> {
+        if (!end) return std::nullopt;
+        return Markup{Markup::Kind::PassedOver, {}, *end};
+    };
+    if (rest.starts_with("<!--")) return passedOver(skipPast(text, position + 4, "-->"));
+    if (rest.starts_with("<![CDATA[")) return passedOver(skipPast(text, position, "]]>"));
+    if (rest.starts_with("<?")) return passedOver(skipPast(text, position, "?>"));
+    constexpr std::string_view doctype = "<!DOCTYPE";
+    if (rest.starts_with(doctype))
+        return passedOver(endOfPlainMarkup(text, position + doctype.size(), Fields::Identifiers));
+    if (rest.starts_with("<!")) return std::nullopt;
+
+    const bool closing = rest.starts_with("</");
+    const std::size_t nameStart = position + (closing ? 2 : 1);
+    std::size_t nameEnd = nameStart;
+    while (nameEnd < text.size() && isLetter(text[nameEnd])) ++nameEnd;
+    if (nameEnd == nameStart) return std::nullopt;
+    const std::optional<std::size_t> end = endOfPlainMarkup(text, nameEnd, closing ? Fields::None : Fields::Attributes);
+    if (!end) return std::nullopt;
+    const Markup::Kind kind = closing                 ? Markup::Kind::Closing
+                              : text[*end - 2] == '/' ? Markup::Kind::Empty
+                                                      : Markup::Kind::Opening;
+    return Markup{kind, text.substr(nameStart, nameEnd - nameStart), *end};
+}
+
+/// Follows the nesting of <array> and <dict> elements, an empty one included, up to the closing
+/// </plist>, passing over what the parser passes over. The parser takes a list cut short as far as
+/// it goes, so a list must close every element and then its root; it reads nothing after the
+/// root's closing tag, so whatever follows is not looked at. A NUL byte, which no text list holds,
+/// would trip the parser over a text's length.
 bool textListIsSound(std::string_view text, PropertyListLimits limits) {
     std::size_t depth = 0;
     std::size_t position = 0;
     while ((position = text.find('<', position)) != std::string_view::npos) {
-        const std::string_view rest = text.substr(position);
-        std::optional<std::size_t> next;
-        if (rest.starts_with("<!--")) {
-            next = skipPast(text, position + 4, "-->");
-        } else if (rest.starts_with("<![CDATA[")) {
-            next = skipPast(text, position, "]]>");
-        } else if (rest.starts_with("<?")) {
-            next = skipPast(text, position, "?>");
-        } else if (rest.starts_with("<!")) {
-            next = skipPast(text, position, ">");
-        } else {
-            next = skipPast(text, position, ">");
-            if (!next) return false;
-            const std::string_view tag = text.substr(position + 1, *next - position - 2);
-            const bool closing = tag.starts_with('/');
-            const std::string_view name =
-                tag.substr(closing ? 1 : 0, tag.find_first_of(" \t\r\n/", 1) - (closing ? 1 : 0));
-            if (closing && name == "plist")
-                return depth == 0 && text.substr(0, *next).find('\0') == std::string_view::npos;
-            const bool nests = name == "array" || name == "dict";
-            if (nests && closing && depth > 0) --depth;
-            if (nests && !closing && !tag.ends_with('/') && ++depth > limits.maximumDepth) return false;
-        }
-        if (!next) return false;
-        position = *next;
+        const std::optional<Markup> markup = readMarkup(text, position);
+        if (!markup) return false;
+        const bool nests = markup->name == "array" || markup->name == "dict";
+        if (markup->kind == Markup::Kind::Closing && markup->name == "plist")
+            return depth == 0 && text.substr(0, markup->end).find('\0') == std::string_view::npos;
+        if (nests && markup->kind == Markup::Kind::Closing && depth > 0) --depth;
+        if (nests && markup->kind != Markup::Kind::Closing && depth + 1 > limits.maximumDepth) return false;
+        if (nests && markup->kind == Markup::Kind::Opening) ++depth;
+        position = markup->end;
     }
     return false; // cut short before its closing </plist>
 }

@@ -21,8 +21,11 @@ struct PropertyListLimits {
 /// True when `bytes` may be handed to the parser: a binary list ("bplist" header) whose object
 /// table is well formed, free of cycles and NUL characters in texts, and within the limits; or a
 /// text list that closes every array and dictionary it opens, nests them no deeper than the
-/// limit, and then closes its root with </plist>, without a NUL byte up to there. What follows the
-/// closing </plist>, which the parser never reads, is not looked at.
+/// limit, and then closes its root with </plist>, without a NUL byte up to there. A text list's
+/// markup must be found exactly where the parser finds it, so it may hold only what a real list
+/// holds: comments, character data, processing instructions, a DOCTYPE without an internal subset
+/// and tags whose attributes are plain double-quoted values. What follows the closing </plist>,
+/// which the parser never reads, is not looked at.
 bool isSafeToParse(std::string_view bytes, PropertyListLimits limits);
 
 } // namespace platform::foundation::detail

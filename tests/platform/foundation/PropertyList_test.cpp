@@ -1,12 +1,15 @@
 #include "platform/foundation/PropertyList.h"
 #include "tests/harness/TemporaryFolder.h"
+#include "tests/harness/ThreadWithStack.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PropertyList = platform::foundation::PropertyList;
@@ -16,12 +19,11 @@ using platform::foundation::Value;
 
 namespace {
 
-std::string xmlList(const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">" +
-           body + "</plist>";
+const std::string standardDoctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+
+std::string xmlList(const std::string& body, const std::string& doctype = standardDoctype) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype + "\n<plist version=\"1.0\">" + body + "</plist>";
 }
 
 const std::string everyKind = xmlList(R"(<dict>
@@ -117,17 +119,39 @@ std::string underKeyA(std::vector<std::string> objects, std::uint32_t valueObjec
 
 } // namespace binary
 
-std::string nestedArraysXml(std::size_t levels) {
-    std::string body = "<dict><key>a</key>";
-    for (std::size_t i = 0; i < levels; ++i) body += "<array>";
-    for (std::size_t i = 0; i < levels; ++i) body += "</array>";
-    return xmlList(body + "</dict>");
+/// What the innermost container of a nesting holds.
+enum class Innermost { Value, Nothing };
+
+/// A dictionary at the root and arrays under its key "a", `levels` containers in all (the root is
+/// the first), the innermost holding `true` or nothing (written as an empty element in XML).
+std::string nestedXml(std::size_t levels, Innermost innermost, const std::string& outermostArray = "<array>") {
+    std::string opening;
+    std::string closing;
+    for (std::size_t level = 2; level <= levels; ++level) {
+        if (level == levels && innermost == Innermost::Nothing) {
+            opening += "<array/>";
+        } else {
+            opening += level == 2 ? outermostArray : "<array>";
+            closing += "</array>";
+        }
+    }
+    return xmlList("<dict><key>a</key>" + opening + (innermost == Innermost::Value ? "<true/>" : "") + closing +
+                   "</dict>");
 }
 
-std::string nestedArraysBinary(std::size_t levels) {
-    std::vector<std::string> objects{binary::array({})};
-    for (std::size_t i = 1; i < levels; ++i) objects.push_back(binary::array({static_cast<std::uint32_t>(i)}));
-    return binary::underKeyA(objects, static_cast<std::uint32_t>(levels));
+std::string nestedBinary(std::size_t levels, Innermost innermost) {
+    std::vector<std::string> objects{innermost == Innermost::Value ? std::string(1, '\x09') : binary::array({})};
+    const std::size_t arrays = innermost == Innermost::Value ? levels - 1 : levels - 2; // around the first object
+    for (std::size_t i = 0; i < arrays; ++i)
+        objects.push_back(binary::array({static_cast<std::uint32_t>(objects.size())})); // the one before it
+    return binary::underKeyA(objects, static_cast<std::uint32_t>(objects.size()));
+}
+
+/// What either nesting reads as.
+Dictionary nestedValues(std::size_t levels, Innermost innermost) {
+    Value value = innermost == Innermost::Value ? Value::array({Value::boolean(true)}) : Value::array({});
+    for (std::size_t level = 3; level <= levels; ++level) value = Value::array({value});
+    return Dictionary{{"a", value}};
 }
 
 /// Each array holds the one before it twice: 2^levels values once unfolded, in a few hundred bytes.
@@ -135,6 +159,20 @@ std::string sharedReferenceBomb(std::size_t levels) {
     std::vector<std::string> objects{binary::array({})};
     for (std::uint32_t i = 1; i < levels; ++i) objects.push_back(binary::array({i, i}));
     return binary::underKeyA(objects, static_cast<std::uint32_t>(levels));
+}
+
+/// A "GoogleService-Info.plist" of the maximum size that opens array after array behind a DOCTYPE
+/// whose internal subset holds "> <!--": the parser skips the subset up to "]>" and goes down
+/// through every array, while a screening that ends the DOCTYPE at its first '>' takes the rest
+/// for a comment, which the file closes just before its closing tag.
+std::string arraysBehindAnInternalSubset() {
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist [ > <!-- ]>\n"
+                             "<plist version=\"1.0\"><dict><key>CLIENT_ID</key>";
+    const std::string tail = "--></plist>";
+    const std::string array = "<array>";
+    std::string list = head;
+    while (list.size() + array.size() + tail.size() <= PropertyList::maximumSize) list += array;
+    return list + tail;
 }
 
 std::vector<std::string> keysOf(const Dictionary& dictionary) {
@@ -171,6 +209,15 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
         {"empty containers", xmlList("<dict><key>a</key><array/><key>b</key><dict/></dict>"), Value::array({})},
         {"trailing white space", xmlList("<dict><key>a</key><integer>1</integer></dict>") + "\n\t \n",
          Value::integer(1)},
+        {"a DOCTYPE with a system identifier",
+         xmlList("<dict><key>a</key><true/></dict>",
+                 "<!DOCTYPE plist SYSTEM \"file://localhost/System/Library/DTDs/PropertyList.dtd\">"),
+         Value::boolean(true)},
+        {"tags with white space and attributes",
+         xmlList("<dict\n><key >a</key\t><array x=\"1\" y=\"a/b\"><true\r\n/></array ><key>b</key><dict /></dict>"),
+         Value::array({Value::boolean(true)})},
+        {"a processing instruction that holds tags", xmlList("<?pi <dict> > ?><dict><key>a</key><true/></dict>"),
+         Value::boolean(true)},
         {"a comment after the closing tag", xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<!-- end -->",
          Value::integer(1)},
         {"white space and a comment after the closing tag",
@@ -178,17 +225,12 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
         {"anything after the closing tag, which is never read",
          xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<dict><array>" + std::string(1, '\0') + "<!--",
          Value::integer(1)},
-        // The root dictionary is the first level.
-        {"xml nested to the depth limit", nestedArraysXml(PropertyList::maximumDepth - 1), Value()},
-        {"binary nested to the depth limit", nestedArraysBinary(PropertyList::maximumDepth - 1), Value()},
     };
     for (const auto& c : cases) {
         const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
         ASSERT_TRUE(read) << c.name;
         ASSERT_TRUE(read->get("a")) << c.name;
-        if (!c.expectedA.isNull()) {
-            EXPECT_EQ(*read->get("a"), c.expectedA) << c.name;
-        }
+        EXPECT_EQ(*read->get("a"), c.expectedA) << c.name;
     }
 }
 
@@ -211,14 +253,25 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
         {"xml whose closing tag is inside a comment",
          everyKind.substr(0, everyKind.rfind("</plist>")) + "<!-- </plist> -->"},
         {"xml closed while a dictionary is open", xmlList("<dict><key>a</key><dict><key>b</key><true/></dict>")},
+        // The parser ends a DOCTYPE after its internal subset and a tag after its quoted values,
+        // so a '>' in either could hide from the checks what the parser reads.
+        {"a DOCTYPE with an internal subset",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>")},
+        {"a list behind an internal subset that holds the start of a comment",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ > <!-- ]>") + "--></plist>"},
+        {"a list behind a DOCTYPE whose identifier holds the start of a comment",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist PUBLIC \"a><!--\" \"b\">") + "--></plist>"},
+        {"a list behind an attribute that holds the start of a comment",
+         "<plist version=\"><!--\"><dict><key>a</key><true/></dict></plist>--></plist>"},
+        {"a nesting past the depth limit with one opening tag made to look empty",
+         nestedXml(PropertyList::maximumDepth + 1, Innermost::Value, "<array x=\"/>\">")},
+        {"a declaration other than a DOCTYPE", xmlList("<dict><key>a</key><true/></dict>", "<!ELEMENT plist ANY>")},
         {"a NUL byte before the closing tag",
          xmlList("<dict><key>a</key><string>x" + std::string(1, '\0') + "</string></dict>")},
         {"binary cut in half", binaryOf(everyKind).substr(0, binaryOf(everyKind).size() / 2)},
         {"binary header only", "bplist00"},
         {"over the size limit", oversized},
-        {"xml nested past the depth limit", nestedArraysXml(PropertyList::maximumDepth)},
-        {"binary nested past the depth limit", nestedArraysBinary(PropertyList::maximumDepth)},
-        {"binary nested a hundred thousand deep", nestedArraysBinary(100000)},
+        {"binary nested a hundred thousand deep", nestedBinary(100000, Innermost::Nothing)},
         {"binary whose shared references unfold into 2^40 values", sharedReferenceBomb(40)},
         {"binary whose array holds itself", binary::underKeyA({binary::array({1})}, 1)},
         {"binary referring past its objects", binary::underKeyA({binary::array({99})}, 1)},
@@ -226,6 +279,35 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
     for (const auto& c : cases) {
         const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
         EXPECT_FALSE(read) << c.name << ": " << (read ? Value::dictionary(*read).describe() : "");
+    }
+}
+
+TEST(PropertyList, NestsArraysAndDictionariesAsDeepAsTheLimitCountingContainersAloneInBothForms) {
+    constexpr std::size_t limit = PropertyList::maximumDepth; // the root dictionary is the first level
+    const struct {
+        const char* name;
+        std::size_t levels;
+        Innermost innermost;
+        bool reads;
+    } cases[] = {
+        {"a value in the innermost of as many levels as the limit", limit, Innermost::Value, true},
+        {"an empty array as the innermost of as many levels as the limit", limit, Innermost::Nothing, true},
+        {"a value in the innermost of one level more", limit + 1, Innermost::Value, false},
+        {"an empty array as the innermost of one level more", limit + 1, Innermost::Nothing, false},
+    };
+    for (const auto& c : cases) {
+        const struct {
+            const char* form;
+            std::string bytes;
+        } forms[] = {{"xml", nestedXml(c.levels, c.innermost)}, {"binary", nestedBinary(c.levels, c.innermost)}};
+        for (const auto& form : forms) {
+            const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(form.bytes);
+            if (c.reads) {
+                EXPECT_EQ(read, nestedValues(c.levels, c.innermost)) << form.form << ", " << c.name;
+            } else {
+                EXPECT_FALSE(read) << form.form << ", " << c.name;
+            }
+        }
     }
 }
 
@@ -259,4 +341,19 @@ TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile(oversized));
     EXPECT_EQ(PropertyList::dictionaryWithContentsOfFile(atTheLimit), everyKindValues) << "a file of the maximum size";
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile("/dev/zero")) << "an endless file";
+}
+
+TEST(PropertyList, ReadsOnASmallStackAndNeverParsesWhatADoctypeHidesFromItsChecks) {
+    testing_support::TemporaryFolder folder;
+    const auto hostile = folder.write("Hostile/GoogleService-Info.plist", arraysBehindAnInternalSubset());
+    const auto real = folder.write("Real/GoogleService-Info.plist", everyKind);
+    ASSERT_LE(std::filesystem::file_size(hostile), PropertyList::maximumSize);
+
+    constexpr std::size_t smallStack = 512 * 1024;
+    const auto [hostileRead, realRead] = testing_support::onThreadWithStack(smallStack, [&] {
+        return std::pair(PropertyList::dictionaryWithContentsOfFile(hostile),
+                         PropertyList::dictionaryWithContentsOfFile(real));
+    });
+    EXPECT_FALSE(hostileRead) << "about 150,000 arrays behind an internal subset";
+    EXPECT_EQ(realRead, everyKindValues) << "a list with the standard DOCTYPE";
 }
