@@ -5,7 +5,9 @@
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
+#include "RururEvidurOvazoz/SharedFlowSteps.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/foundation/StringEquality.h"
 #include "platform/signin/SignIn.h"
 

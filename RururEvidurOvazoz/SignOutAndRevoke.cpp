@@ -8,6 +8,7 @@
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "platform/concurrency/CheckedContinuation.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/foundation/StringEquality.h"
 #include "platform/signin/SignIn.h"
@@ -15,6 +16,14 @@
 namespace marbletoft::rurur_evidur_ovazoz {
 
 using platform::bridge::Promise;
+
+namespace {
+
+/// None when `emailOrUniqueId` names the SDK's current user; else the error to fail with. Main
+/// actor.
+std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId);
+
+} // namespace
 
 std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::signOut() {
     return Promise<void>::async([]() -> platform::concurrency::Task<void> {
@@ -49,7 +58,9 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::
     });
 }
 
-std::optional<GoogleSignInNativeError> HybridRururEvidurOvazoz::checkRevokeTarget(const std::string& emailOrUniqueId) {
+namespace {
+
+std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId) {
     const auto user = platform::signin::SignIn::sharedInstance().currentUser();
     if (!user)
         return GoogleSignInNativeError::signInRequired(
@@ -65,4 +76,5 @@ std::optional<GoogleSignInNativeError> HybridRururEvidurOvazoz::checkRevokeTarge
         "call signIn() first or use signOut().");
 }
 
+} // namespace
 } // namespace marbletoft::rurur_evidur_ovazoz
