@@ -19,6 +19,11 @@ using platform::bridge::Promise;
 
 namespace {
 
+constexpr const char* kNoSignedInUser = "No signed-in Google user. Sign in before calling revokeAccess().";
+constexpr const char* kNotTheCurrentUser =
+    "emailOrUniqueId does not match the current signed-in user on iOS. Only the active session can be revoked; "
+    "call signIn() first or use signOut().";
+
 /// None when `emailOrUniqueId` names the SDK's current user; else the error to fail with. Main
 /// actor.
 std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId);
@@ -62,18 +67,14 @@ namespace {
 
 std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId) {
     const auto user = platform::signin::SignIn::sharedInstance().currentUser();
-    if (!user)
-        return GoogleSignInNativeError::signInRequired(
-            "No signed-in Google user. Sign in before calling revokeAccess().");
+    if (!user) return GoogleSignInNativeError::signInRequired(kNoSignedInUser);
     const std::string identifier = user->userID().value_or("");
     const std::string email = user->profile() ? user->profile()->email() : "";
     // An absent identifier reads as the empty text and is compared all the same; an empty email never
     // matches.
     if (platform::foundation::stringsEqual(emailOrUniqueId, identifier)) return std::nullopt;
     if (!email.empty() && platform::foundation::stringsEqual(emailOrUniqueId, email)) return std::nullopt;
-    return GoogleSignInNativeError::oneTapStartFailed(
-        "emailOrUniqueId does not match the current signed-in user on iOS. Only the active session can be revoked; "
-        "call signIn() first or use signOut().");
+    return GoogleSignInNativeError::oneTapStartFailed(kNotTheCurrentUser);
 }
 
 } // namespace
