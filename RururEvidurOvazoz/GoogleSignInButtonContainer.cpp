@@ -7,6 +7,7 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
+using generated::GoogleSignInButtonContentAlignment;
 using platform::uikit::LayoutConstraint;
 
 GoogleSignInButtonContainer::GoogleSignInButtonContainer(PassKey, platform::uikit::Rect frame)

@@ -17,8 +17,6 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
-using generated::GoogleSignInButtonContentAlignment;
-
 class GoogleSignInButtonContainer : public platform::uikit::View {
     struct PassKey {};
 
@@ -40,8 +38,8 @@ public:
     int buttonStyle() const { return buttonStyle_; }
     void setButtonStyle(int buttonStyle) { buttonStyle_ = buttonStyle; }
 
-    GoogleSignInButtonContentAlignment contentAlignment() const { return contentAlignment_; }
-    void setContentAlignment(GoogleSignInButtonContentAlignment alignment) { contentAlignment_ = alignment; }
+    generated::GoogleSignInButtonContentAlignment contentAlignment() const { return contentAlignment_; }
+    void setContentAlignment(generated::GoogleSignInButtonContentAlignment alignment) { contentAlignment_ = alignment; }
 
     /// The one constraint that currently places the control horizontally, once there is one.
     const std::shared_ptr<platform::uikit::LayoutConstraint>& horizontalConstraint() const {
@@ -62,7 +60,7 @@ private:
     std::shared_ptr<platform::signin::SignInButton> signInButton_;
     std::function<void()> onPress_;
     int buttonStyle_;
-    GoogleSignInButtonContentAlignment contentAlignment_;
+    generated::GoogleSignInButtonContentAlignment contentAlignment_;
     std::shared_ptr<platform::uikit::LayoutConstraint> horizontalConstraint_;
 };
 

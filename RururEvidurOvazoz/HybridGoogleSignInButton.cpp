@@ -7,6 +7,9 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
+using generated::GoogleSignInButtonColorScheme;
+using generated::GoogleSignInButtonContentAlignment;
+using generated::GoogleSignInButtonNativeSize;
 using platform::signin::SignInButtonColorScheme;
 using platform::signin::SignInButtonStyle;
 

@@ -150,10 +150,12 @@ TEST_F(ButtonReference, AWriteAfterAHostChangeStillOnItsWayWinsForReadsAndForThe
     // The host's change comes first on the main thread; the stored value meanwhile stays the write's.
     ASSERT_TRUE(platform::dispatch::MainRunLoop::shared().runUntil(
         [&] { return control().colorScheme() == platform::signin::SignInButtonColorScheme::Dark; }));
-    EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::light);
+    EXPECT_EQ(button()->getColorScheme(),
+              marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonColorScheme::light);
     settle();
     EXPECT_EQ(control().colorScheme(), platform::signin::SignInButtonColorScheme::Light);
-    EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::light);
+    EXPECT_EQ(button()->getColorScheme(),
+              marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonColorScheme::light);
 }
 
 TEST_F(ButtonReference, RefusesAValueOutsideTheEnumerationAndKeepsThePreviousOne) {

@@ -89,7 +89,7 @@ TEST_F(GoogleSignInButtonView, GivenNoPropertyIsLightStandardCentredEnabledAndPr
 
     EXPECT_TRUE(control().tapForTesting()); // taken, and the callback that does nothing runs
     EXPECT_EQ(button()->getContentAlignment(),
-              marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonContentAlignment::center);
+              marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonContentAlignment::center);
 }
 
 TEST_F(GoogleSignInButtonView, SizesGiveTheirIntrinsicSizesAndInvalidateItEachTime) {
@@ -187,8 +187,9 @@ TEST_F(GoogleSignInButtonView, RefusedValuesChangeNothing) {
         EXPECT_EQ(control().setterCallsForTesting(), callsBefore) << c.property;
         EXPECT_EQ(container().horizontalConstraint(), placementBefore) << c.property;
         EXPECT_TRUE(control().isEnabled()) << c.property;
-        EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::dark);
-        EXPECT_EQ(button()->getSize(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonNativeSize::wide);
+        EXPECT_EQ(button()->getColorScheme(),
+                  marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonColorScheme::dark);
+        EXPECT_EQ(button()->getSize(), marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonNativeSize::wide);
     }
     // The refused values were never taken: giving the last good ones again changes nothing.
     update({{"colorScheme", text("dark")}, {"size", text("wide")}});
