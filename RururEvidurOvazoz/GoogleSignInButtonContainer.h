@@ -34,9 +34,9 @@ public:
     const std::function<void()>& onPress() const { return onPress_; }
     void setOnPress(std::function<void()> onPress) { onPress_ = std::move(onPress); }
 
-    /// The SDK control's style number: 0 standard, 1 wide, 2 icon only.
-    int buttonStyle() const { return buttonStyle_; }
-    void setButtonStyle(int buttonStyle) { buttonStyle_ = buttonStyle; }
+    /// The style the control was last given; it decides the intrinsic size.
+    platform::signin::SignInButtonStyle buttonStyle() const { return buttonStyle_; }
+    void setButtonStyle(platform::signin::SignInButtonStyle buttonStyle) { buttonStyle_ = buttonStyle; }
 
     generated::GoogleSignInButtonContentAlignment contentAlignment() const { return contentAlignment_; }
     void setContentAlignment(generated::GoogleSignInButtonContentAlignment alignment) { contentAlignment_ = alignment; }
@@ -59,7 +59,7 @@ public:
 private:
     std::shared_ptr<platform::signin::SignInButton> signInButton_;
     std::function<void()> onPress_;
-    int buttonStyle_;
+    platform::signin::SignInButtonStyle buttonStyle_;
     generated::GoogleSignInButtonContentAlignment contentAlignment_;
     std::shared_ptr<platform::uikit::LayoutConstraint> horizontalConstraint_;
 };

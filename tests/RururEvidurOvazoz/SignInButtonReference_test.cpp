@@ -133,7 +133,7 @@ TEST_F(ButtonReference, AWriteFromTheJavaScriptThreadReadsBackAtOnceAndTouchesUI
     settle();
     EXPECT_TRUE(capture.reports().empty());
     EXPECT_EQ(control().colorScheme(), platform::signin::SignInButtonColorScheme::Dark);
-    EXPECT_EQ(container().buttonStyle(), 1);
+    EXPECT_EQ(container().buttonStyle(), platform::signin::SignInButtonStyle::Wide);
     EXPECT_FALSE(control().isEnabled());
     EXPECT_EQ(horizontalPlacements().at(0)->firstAttribute(), LayoutAttribute::Trailing);
 }

@@ -59,7 +59,7 @@ TEST_F(GoogleSignInButtonView, GivenNoPropertyIsLightStandardCentredEnabledAndPr
     EXPECT_EQ(control().setterCallsForTesting(), (std::vector<SetterCall>{{"setColorScheme:", 1}, {"setStyle:", 0}}));
     EXPECT_EQ(control().colorScheme(), SignInButtonColorScheme::Light);
     EXPECT_EQ(control().style(), SignInButtonStyle::Standard);
-    EXPECT_EQ(container().buttonStyle(), 0);
+    EXPECT_EQ(container().buttonStyle(), SignInButtonStyle::Standard);
     EXPECT_EQ(container().intrinsicContentSize(), (Size{230, 48}));
     EXPECT_EQ(container().intrinsicContentSizeInvalidationsForTesting(), 1);
     EXPECT_TRUE(control().isEnabled());
@@ -106,7 +106,7 @@ TEST_F(GoogleSignInButtonView, SizesGiveTheirIntrinsicSizesAndInvalidateItEachTi
     int invalidations = container().intrinsicContentSizeInvalidationsForTesting();
     for (const auto& c : cases) {
         update({{"size", text(c.size)}});
-        EXPECT_EQ(container().buttonStyle(), c.style) << c.size;
+        EXPECT_EQ(container().buttonStyle(), static_cast<SignInButtonStyle>(c.style)) << c.size;
         EXPECT_EQ(control().setterCallsForTesting().back(), (SetterCall{"setStyle:", c.style})) << c.size;
         EXPECT_EQ(container().intrinsicContentSize(), c.intrinsic) << c.size;
         EXPECT_EQ(container().intrinsicContentSizeInvalidationsForTesting(), ++invalidations) << c.size;
