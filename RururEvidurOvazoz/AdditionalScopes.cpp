@@ -5,10 +5,13 @@
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
+#include "RururEvidurOvazoz/SharedFlowSteps.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/signin/SignIn.h"
 #include "platform/signin/SignInError.h"
+#include "platform/signin/SignInResult.h"
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
@@ -25,6 +28,18 @@ using platform::signin::SignInResult;
 
 constexpr const char* kNoSignedInUser = "No signed-in Google user. Sign in before requesting additional scopes.";
 
+/// Further scopes for the signed-in user, through add-scopes or, with offline access configured in
+/// `object`, a new interactive sign-in. Run on the main actor.
+Task<OneTapAuthorizationResult> requestAdditionalScopes(std::shared_ptr<const HybridRururEvidurOvazoz> object,
+                                                        std::vector<std::string> scopes);
+Task<OneTapAuthorizationResult>
+requestAdditionalScopesWithOfflineAccess(std::shared_ptr<const HybridRururEvidurOvazoz> object,
+                                         std::vector<std::string> scopes,
+                                         std::shared_ptr<platform::uikit::ViewController> presenting);
+/// Resumes a scope request's wait with what the SDK's outcome stands for. On the main queue.
+void mapScopeResult(CheckedContinuation<OneTapAuthorizationResult> continuation,
+                    std::shared_ptr<const SignInResult> result, std::optional<NSError> error);
+
 /// Both fields are always set: a text, or null.
 OneTapAuthorizationResult authorization(const std::shared_ptr<const platform::signin::GoogleUser>& user,
                                         std::optional<std::string> serverAuthCode) {
@@ -40,18 +55,21 @@ std::shared_ptr<Promise<OneTapAuthorizationResult>>
 HybridRururEvidurOvazoz::requestScopes(const std::vector<std::string>& scopes) {
     requireConfigured();
     return Promise<OneTapAuthorizationResult>::async(
-        [self = holdSelf(), scopes] { return self->requestAdditionalScopes(scopes); });
+        [self = holdSelf(), scopes] { return requestAdditionalScopes(self, scopes); });
 }
 
-platform::concurrency::Task<OneTapAuthorizationResult>
-HybridRururEvidurOvazoz::requestAdditionalScopes(std::vector<std::string> scopes) {
+namespace {
+
+Task<OneTapAuthorizationResult> requestAdditionalScopes(std::shared_ptr<const HybridRururEvidurOvazoz> object,
+                                                        std::vector<std::string> scopes) {
     co_await platform::concurrency::onMainActor();
-    auto presenting = findPresentingViewController();
+    auto presenting = HybridRururEvidurOvazoz::findPresentingViewController();
     if (!presenting) throw GoogleSignInNativeError::noActivity();
     if (!SignIn::sharedInstance().currentUser()) throw GoogleSignInNativeError::oneTapStartFailed(kNoSignedInUser);
 
-    if (storedConfiguration().offlineAccess)
-        co_return co_await requestAdditionalScopesWithOfflineAccess(std::move(scopes), std::move(presenting));
+    if (object->storedConfiguration().offlineAccess)
+        co_return co_await requestAdditionalScopesWithOfflineAccess(std::move(object), std::move(scopes),
+                                                                    std::move(presenting));
 
     const auto user = SignIn::sharedInstance().currentUser();
     if (!user) throw GoogleSignInNativeError::oneTapStartFailed(kNoSignedInUser);
@@ -67,14 +85,15 @@ HybridRururEvidurOvazoz::requestAdditionalScopes(std::vector<std::string> scopes
         });
 }
 
-platform::concurrency::Task<OneTapAuthorizationResult>
-HybridRururEvidurOvazoz::requestAdditionalScopesWithOfflineAccess(
-    std::vector<std::string> scopes, std::shared_ptr<platform::uikit::ViewController> presenting) {
+Task<OneTapAuthorizationResult>
+requestAdditionalScopesWithOfflineAccess(std::shared_ptr<const HybridRururEvidurOvazoz> object,
+                                         std::vector<std::string> scopes,
+                                         std::shared_ptr<platform::uikit::ViewController> presenting) {
     co_await platform::concurrency::onMainActor();
     std::optional<std::string> loginHint;
     if (const auto user = SignIn::sharedInstance().currentUser(); user && user->profile())
         loginHint = user->profile()->email();
-    std::string nonce = nonceForRequest(storedConfiguration().configuredNonce);
+    std::string nonce = nonceForRequest(object->storedConfiguration().configuredNonce);
 
     co_return co_await platform::concurrency::withCheckedContinuation<OneTapAuthorizationResult>(
         "requestAdditionalScopesWithOfflineAccess(scopes:presenting:)",
@@ -90,9 +109,8 @@ HybridRururEvidurOvazoz::requestAdditionalScopesWithOfflineAccess(
         });
 }
 
-void HybridRururEvidurOvazoz::mapScopeResult(CheckedContinuation<OneTapAuthorizationResult> continuation,
-                                             std::shared_ptr<const SignInResult> result,
-                                             std::optional<platform::foundation::NSError> error) {
+void mapScopeResult(CheckedContinuation<OneTapAuthorizationResult> continuation,
+                    std::shared_ptr<const SignInResult> result, std::optional<NSError> error) {
     using platform::signin::SignInErrorCode;
     const auto resultUser = result ? result->user() : nullptr;
     const auto serverAuthCode = result ? result->serverAuthCode() : std::nullopt;
@@ -115,4 +133,5 @@ void HybridRururEvidurOvazoz::mapScopeResult(CheckedContinuation<OneTapAuthoriza
     }
 }
 
+} // namespace
 } // namespace marbletoft::rurur_evidur_ovazoz

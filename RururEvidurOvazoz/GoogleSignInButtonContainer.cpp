@@ -7,14 +7,17 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
+using generated::GoogleSignInButtonContentAlignment;
+using platform::signin::SignInButtonStyle;
 using platform::uikit::LayoutConstraint;
 
 GoogleSignInButtonContainer::GoogleSignInButtonContainer(PassKey, platform::uikit::Rect frame)
-    : View(frame), signInButton_(std::make_shared<platform::signin::SignInButton>()), onPress_([] {}), buttonStyle_(0),
-      contentAlignment_(GoogleSignInButtonContentAlignment::center) {}
+    : View(frame), signInButton_(std::make_shared<platform::signin::SignInButton>()), onPress_([] {}),
+      buttonStyle_(SignInButtonStyle::Standard), contentAlignment_(GoogleSignInButtonContentAlignment::center) {}
 
 GoogleSignInButtonContainer::GoogleSignInButtonContainer(const platform::uikit::Coder& coder)
-    : View(coder), buttonStyle_(0), contentAlignment_(GoogleSignInButtonContentAlignment::center) {
+    : View(coder), buttonStyle_(SignInButtonStyle::Standard),
+      contentAlignment_(GoogleSignInButtonContentAlignment::center) {
     platform::diagnostics::fatalError("init(coder:) has not been implemented");
 }
 
@@ -52,8 +55,8 @@ void GoogleSignInButtonContainer::updateHorizontalConstraint() {
 
 platform::uikit::Size GoogleSignInButtonContainer::intrinsicContentSize() const {
     switch (buttonStyle_) {
-    case 1: return {312, 48};
-    case 2: return {48, 48};
+    case SignInButtonStyle::Wide: return {312, 48};
+    case SignInButtonStyle::IconOnly: return {48, 48};
     default: return {230, 48};
     }
 }

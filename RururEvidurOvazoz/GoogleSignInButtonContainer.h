@@ -17,8 +17,6 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
-using generated::GoogleSignInButtonContentAlignment;
-
 class GoogleSignInButtonContainer : public platform::uikit::View {
     struct PassKey {};
 
@@ -36,12 +34,12 @@ public:
     const std::function<void()>& onPress() const { return onPress_; }
     void setOnPress(std::function<void()> onPress) { onPress_ = std::move(onPress); }
 
-    /// The SDK control's style number: 0 standard, 1 wide, 2 icon only.
-    int buttonStyle() const { return buttonStyle_; }
-    void setButtonStyle(int buttonStyle) { buttonStyle_ = buttonStyle; }
+    /// The style the control was last given; it decides the intrinsic size.
+    platform::signin::SignInButtonStyle buttonStyle() const { return buttonStyle_; }
+    void setButtonStyle(platform::signin::SignInButtonStyle buttonStyle) { buttonStyle_ = buttonStyle; }
 
-    GoogleSignInButtonContentAlignment contentAlignment() const { return contentAlignment_; }
-    void setContentAlignment(GoogleSignInButtonContentAlignment alignment) { contentAlignment_ = alignment; }
+    generated::GoogleSignInButtonContentAlignment contentAlignment() const { return contentAlignment_; }
+    void setContentAlignment(generated::GoogleSignInButtonContentAlignment alignment) { contentAlignment_ = alignment; }
 
     /// The one constraint that currently places the control horizontally, once there is one.
     const std::shared_ptr<platform::uikit::LayoutConstraint>& horizontalConstraint() const {
@@ -61,8 +59,8 @@ public:
 private:
     std::shared_ptr<platform::signin::SignInButton> signInButton_;
     std::function<void()> onPress_;
-    int buttonStyle_;
-    GoogleSignInButtonContentAlignment contentAlignment_;
+    platform::signin::SignInButtonStyle buttonStyle_;
+    generated::GoogleSignInButtonContentAlignment contentAlignment_;
     std::shared_ptr<platform::uikit::LayoutConstraint> horizontalConstraint_;
 };
 

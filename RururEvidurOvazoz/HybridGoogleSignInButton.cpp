@@ -7,6 +7,9 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
+using generated::GoogleSignInButtonColorScheme;
+using generated::GoogleSignInButtonContentAlignment;
+using generated::GoogleSignInButtonNativeSize;
 using platform::signin::SignInButtonColorScheme;
 using platform::signin::SignInButtonStyle;
 
@@ -105,14 +108,14 @@ void HybridGoogleSignInButton::applyColorScheme(const GoogleSignInButtonColorSch
 }
 
 void HybridGoogleSignInButton::applySize(const GoogleSignInButtonNativeSize& size) {
-    int style = 0;
+    SignInButtonStyle style = SignInButtonStyle::Standard;
     switch (size) {
-    case GoogleSignInButtonNativeSize::standard: style = 0; break;
-    case GoogleSignInButtonNativeSize::wide: style = 1; break;
-    case GoogleSignInButtonNativeSize::icon: style = 2; break;
+    case GoogleSignInButtonNativeSize::standard: style = SignInButtonStyle::Standard; break;
+    case GoogleSignInButtonNativeSize::wide: style = SignInButtonStyle::Wide; break;
+    case GoogleSignInButtonNativeSize::icon: style = SignInButtonStyle::IconOnly; break;
     }
     container_->setButtonStyle(style);
-    container_->signInButton()->setStyle(static_cast<SignInButtonStyle>(style));
+    container_->signInButton()->setStyle(style);
     container_->invalidateIntrinsicContentSize();
 }
 

@@ -25,9 +25,6 @@
 
 namespace marbletoft::rurur_evidur_ovazoz {
 
-using generated::GoogleSignInButtonColorScheme;
-using generated::GoogleSignInButtonNativeSize;
-
 class HybridGoogleSignInButton : public generated::HybridGoogleSignInButtonSpec {
     struct PassKey {};
 
@@ -38,14 +35,14 @@ public:
     explicit HybridGoogleSignInButton(PassKey);
     ~HybridGoogleSignInButton() override;
 
-    GoogleSignInButtonColorScheme getColorScheme() override;
-    void setColorScheme(GoogleSignInButtonColorScheme colorScheme) override;
-    GoogleSignInButtonNativeSize getSize() override;
-    void setSize(GoogleSignInButtonNativeSize size) override;
+    generated::GoogleSignInButtonColorScheme getColorScheme() override;
+    void setColorScheme(generated::GoogleSignInButtonColorScheme colorScheme) override;
+    generated::GoogleSignInButtonNativeSize getSize() override;
+    void setSize(generated::GoogleSignInButtonNativeSize size) override;
     bool getDisabled() override;
     void setDisabled(bool disabled) override;
-    std::optional<GoogleSignInButtonContentAlignment> getContentAlignment() override;
-    void setContentAlignment(std::optional<GoogleSignInButtonContentAlignment> contentAlignment) override;
+    std::optional<generated::GoogleSignInButtonContentAlignment> getContentAlignment() override;
+    void setContentAlignment(std::optional<generated::GoogleSignInButtonContentAlignment> contentAlignment) override;
     std::function<void()> getOnPress() override;
     void setOnPress(std::function<void()> onPress) override;
 
@@ -70,17 +67,17 @@ private:
                void (HybridGoogleSignInButton::*apply)(const Value&));
 
     // The property effects. Main thread.
-    void applyColorScheme(const GoogleSignInButtonColorScheme& colorScheme);
-    void applySize(const GoogleSignInButtonNativeSize& size);
-    void applyContentAlignment(const std::optional<GoogleSignInButtonContentAlignment>& contentAlignment);
+    void applyColorScheme(const generated::GoogleSignInButtonColorScheme& colorScheme);
+    void applySize(const generated::GoogleSignInButtonNativeSize& size);
+    void applyContentAlignment(const std::optional<generated::GoogleSignInButtonContentAlignment>& contentAlignment);
     void applyDisabled(const bool& disabled);
     void applyOnPress(const std::function<void()>& onPress);
 
     std::shared_ptr<GoogleSignInButtonContainer> container_;
     std::mutex mutex_; // guards the stored values, which both threads read and write
-    Stored<GoogleSignInButtonColorScheme> colorScheme_;
-    Stored<GoogleSignInButtonNativeSize> size_;
-    Stored<std::optional<GoogleSignInButtonContentAlignment>> contentAlignment_;
+    Stored<generated::GoogleSignInButtonColorScheme> colorScheme_;
+    Stored<generated::GoogleSignInButtonNativeSize> size_;
+    Stored<std::optional<generated::GoogleSignInButtonContentAlignment>> contentAlignment_;
     Stored<bool> disabled_;
     Stored<std::function<void()>> onPress_;
 };

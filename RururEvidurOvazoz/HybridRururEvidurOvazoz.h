@@ -9,15 +9,8 @@
 // the object until they end, so it outlives the JavaScript side's last reference while they run;
 // the tasks of "signOut" and "revokeAccess" never touch it.
 
-#include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "RururEvidurOvazoz/generated/HybridRururEvidurOvazozSpec.h"
-#include "platform/concurrency/CheckedContinuation.h"
-#include "platform/concurrency/Task.h"
-#include "platform/foundation/NSError.h"
-#include "platform/signin/AuthorizationState.h"
-#include "platform/signin/Authorizer.h"
 #include "platform/signin/GoogleUser.h"
-#include "platform/signin/SignInResult.h"
 #include "platform/uikit/ViewController.h"
 
 #include <memory>
@@ -82,35 +75,6 @@ private:
     /// A strong reference for a task to hold.
     std::shared_ptr<HybridRururEvidurOvazoz> holdSelf();
 
-    /// Waits for the SDK's restore of the sign-in it stored: its success response,
-    /// noSavedCredentialFound, or what mapSignInError makes of its error. Runs on the main actor.
-    static platform::concurrency::Task<generated::OneTapResponse> restorePreviousSignIn();
-    /// The response that an SDK error stands for, by its code alone, whatever its domain; none when
-    /// it stands for none. Never carries a server auth code. Any thread.
-    static std::optional<generated::OneTapResponse> mapSignInError(const platform::foundation::NSError& error);
-    /// Resumes a sign-in wait with the response mapSignInError gives for `error`, else with
-    /// oneTapStartFailed carrying the error's description. Any thread.
-    static void
-    resumeWithSignInError(platform::concurrency::CheckedContinuation<generated::OneTapResponse> continuation,
-                          const platform::foundation::NSError& error);
-    /// The SDK's interactive sign-in over the top-most controller, with the configured scopes and
-    /// nonce read as it runs. Runs on the main actor.
-    platform::concurrency::Task<generated::OneTapResponse> interactiveSignIn();
-    /// The nonce of one request: the configured one when it is not empty, else a fresh one.
-    static std::string nonceForRequest(const std::optional<std::string>& configuredNonce);
-    /// Further scopes for the signed-in user, through add-scopes or, with offline access configured,
-    /// a new interactive sign-in. Run on the main actor.
-    platform::concurrency::Task<generated::OneTapAuthorizationResult>
-    requestAdditionalScopes(std::vector<std::string> scopes);
-    platform::concurrency::Task<generated::OneTapAuthorizationResult>
-    requestAdditionalScopesWithOfflineAccess(std::vector<std::string> scopes,
-                                             std::shared_ptr<platform::uikit::ViewController> presenting);
-    /// Resumes a scope request's wait with what the SDK's outcome stands for. On the main queue.
-    static void
-    mapScopeResult(platform::concurrency::CheckedContinuation<generated::OneTapAuthorizationResult> continuation,
-                   std::shared_ptr<const platform::signin::SignInResult> result,
-                   std::optional<platform::foundation::NSError> error);
-
     template <typename Change>
     void updateStoredConfiguration(Change change) {
         std::lock_guard lock(mutex_);
@@ -119,24 +83,6 @@ private:
 
     mutable std::mutex mutex_;
     StoredConfiguration stored_;
-
-    // Tokens, clearing a cached access token, sign-out and revocation.
-
-    /// The token-session test: the authorization state of `authorizer` when it is a token session
-    /// (a subclass counts); none for an authorizer of another kind, or for none. Any thread.
-    static std::shared_ptr<platform::signin::AuthorizationState>
-    tokenSessionState(const std::shared_ptr<const platform::signin::Authorizer>& authorizer);
-    /// The token-session route of "getTokens": the state's fresh tokens, the access token tested
-    /// first. Called on the main actor; goes on there after its wait.
-    static platform::concurrency::Task<generated::GetTokensResponse>
-    fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState);
-    /// The refresh route of "getTokens": the tokens of the user that refresh-if-needed hands back,
-    /// the ID token tested first. Called on the main actor; goes on there after its wait.
-    static platform::concurrency::Task<generated::GetTokensResponse>
-    fetchTokensViaRefreshIfNeeded(std::shared_ptr<const platform::signin::GoogleUser> user);
-    /// None when `emailOrUniqueId` names the SDK's current user; else the error to fail with. Main
-    /// actor.
-    static std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId);
 };
 
 } // namespace marbletoft::rurur_evidur_ovazoz

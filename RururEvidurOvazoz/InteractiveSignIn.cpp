@@ -5,7 +5,9 @@
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
+#include "RururEvidurOvazoz/SharedFlowSteps.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/signin/SignIn.h"
 
@@ -20,22 +22,32 @@ using platform::foundation::NSError;
 using platform::signin::SignIn;
 using platform::signin::SignInResult;
 
+namespace {
+
+/// The SDK's interactive sign-in over the top-most controller, with `object`'s configured scopes
+/// and nonce read as it runs. Runs on the main actor.
+Task<OneTapResponse> interactiveSignIn(std::shared_ptr<const HybridRururEvidurOvazoz> object);
+
+} // namespace
+
 std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::createAccount() {
     requireConfigured();
-    return Promise<OneTapResponse>::async([self = holdSelf()] { return self->interactiveSignIn(); });
+    return Promise<OneTapResponse>::async([self = holdSelf()] { return interactiveSignIn(self); });
 }
 
 std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::presentExplicitSignIn() {
     requireConfigured();
-    return Promise<OneTapResponse>::async([self = holdSelf()] { return self->interactiveSignIn(); });
+    return Promise<OneTapResponse>::async([self = holdSelf()] { return interactiveSignIn(self); });
 }
 
-Task<OneTapResponse> HybridRururEvidurOvazoz::interactiveSignIn() {
+namespace {
+
+Task<OneTapResponse> interactiveSignIn(std::shared_ptr<const HybridRururEvidurOvazoz> object) {
     co_await platform::concurrency::onMainActor();
-    auto presenting = findPresentingViewController();
+    auto presenting = HybridRururEvidurOvazoz::findPresentingViewController();
     if (!presenting) throw GoogleSignInNativeError::noActivity();
 
-    const StoredConfiguration stored = storedConfiguration();
+    const HybridRururEvidurOvazoz::StoredConfiguration stored = object->storedConfiguration();
     // No scopes configured means no list at all: the SDK is not handed an empty one.
     std::optional<std::vector<std::string>> additionalScopes;
     if (!stored.configuredScopes.empty()) additionalScopes = stored.configuredScopes;
@@ -52,7 +64,8 @@ Task<OneTapResponse> HybridRururEvidurOvazoz::interactiveSignIn() {
                             resumeWithSignInError(continuation, *error);
                         else if (result && result->user())
                             std::move(continuation)
-                                .resume(makeSuccessResponse(*result->user(), result->serverAuthCode()));
+                                .resume(HybridRururEvidurOvazoz::makeSuccessResponse(*result->user(),
+                                                                                     result->serverAuthCode()));
                         else
                             std::move(continuation)
                                 .resume(OneTapResponse{.type = OneTapResponseType::cancelled, .data = std::nullopt});
@@ -61,4 +74,5 @@ Task<OneTapResponse> HybridRururEvidurOvazoz::interactiveSignIn() {
         });
 }
 
+} // namespace
 } // namespace marbletoft::rurur_evidur_ovazoz

@@ -2,6 +2,7 @@
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
+#include "RururEvidurOvazoz/SharedFlowSteps.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/foundation/UUID.h"
 
@@ -21,10 +22,10 @@ std::string HybridRururEvidurOvazoz::generateNonce() {
     return nonce;
 }
 
-std::string HybridRururEvidurOvazoz::nonceForRequest(const std::optional<std::string>& configuredNonce) {
+std::string nonceForRequest(const std::optional<std::string>& configuredNonce) {
     // An empty configured nonce counts as none: every request then carries a fresh one.
     if (configuredNonce && !configuredNonce->empty()) return *configuredNonce;
-    return generateNonce();
+    return HybridRururEvidurOvazoz::generateNonce();
 }
 
 } // namespace marbletoft::rurur_evidur_ovazoz

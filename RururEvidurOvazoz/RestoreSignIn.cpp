@@ -5,7 +5,9 @@
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
+#include "RururEvidurOvazoz/SharedFlowSteps.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/signin/SignIn.h"
 #include "platform/signin/SignInError.h"
@@ -22,6 +24,17 @@ using platform::signin::GoogleUser;
 using platform::signin::SignIn;
 using platform::signin::SignInErrorCode;
 
+namespace {
+
+/// Waits for the SDK's restore of the sign-in it stored: its success response,
+/// noSavedCredentialFound, or what mapSignInError makes of its error. Runs on the main actor.
+Task<OneTapResponse> restorePreviousSignIn();
+/// The response that an SDK error stands for, by its code alone, whatever its domain; none when
+/// it stands for none. Never carries a server auth code. Any thread.
+std::optional<OneTapResponse> mapSignInError(const NSError& error);
+
+} // namespace
+
 std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::signIn() {
     requireConfigured();
     return Promise<OneTapResponse>::async([self = holdSelf()]() -> Task<OneTapResponse> {
@@ -33,7 +46,9 @@ std::shared_ptr<Promise<OneTapResponse>> HybridRururEvidurOvazoz::signIn() {
     });
 }
 
-Task<OneTapResponse> HybridRururEvidurOvazoz::restorePreviousSignIn() {
+namespace {
+
+Task<OneTapResponse> restorePreviousSignIn() {
     co_await platform::concurrency::onMainActor();
     co_return co_await platform::concurrency::withCheckedContinuation<OneTapResponse>(
         "restorePreviousSignIn()", [](CheckedContinuation<OneTapResponse> continuation) {
@@ -44,7 +59,8 @@ Task<OneTapResponse> HybridRururEvidurOvazoz::restorePreviousSignIn() {
                         if (error)
                             resumeWithSignInError(continuation, *error);
                         else if (user)
-                            std::move(continuation).resume(makeSuccessResponse(*user, std::nullopt));
+                            std::move(continuation)
+                                .resume(HybridRururEvidurOvazoz::makeSuccessResponse(*user, std::nullopt));
                         else
                             std::move(continuation)
                                 .resume(OneTapResponse{.type = OneTapResponseType::noSavedCredentialFound,
@@ -54,10 +70,11 @@ Task<OneTapResponse> HybridRururEvidurOvazoz::restorePreviousSignIn() {
         });
 }
 
-std::optional<OneTapResponse> HybridRururEvidurOvazoz::mapSignInError(const NSError& error) {
+std::optional<OneTapResponse> mapSignInError(const NSError& error) {
     switch (static_cast<SignInErrorCode>(error.code())) {
     case SignInErrorCode::ScopesAlreadyGranted:
-        if (const auto user = SignIn::sharedInstance().currentUser()) return makeSuccessResponse(*user, std::nullopt);
+        if (const auto user = SignIn::sharedInstance().currentUser())
+            return HybridRururEvidurOvazoz::makeSuccessResponse(*user, std::nullopt);
         return std::nullopt;
     case SignInErrorCode::Canceled: return OneTapResponse{.type = OneTapResponseType::cancelled, .data = std::nullopt};
     case SignInErrorCode::HasNoStoredSignIn:
@@ -66,8 +83,9 @@ std::optional<OneTapResponse> HybridRururEvidurOvazoz::mapSignInError(const NSEr
     }
 }
 
-void HybridRururEvidurOvazoz::resumeWithSignInError(CheckedContinuation<OneTapResponse> continuation,
-                                                    const NSError& error) {
+} // namespace
+
+void resumeWithSignInError(CheckedContinuation<OneTapResponse> continuation, const NSError& error) {
     if (auto response = mapSignInError(error))
         std::move(continuation).resume(std::move(*response));
     else

@@ -8,6 +8,7 @@
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "platform/concurrency/CheckedContinuation.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/foundation/StringEquality.h"
 #include "platform/signin/SignIn.h"
@@ -15,6 +16,19 @@
 namespace marbletoft::rurur_evidur_ovazoz {
 
 using platform::bridge::Promise;
+
+namespace {
+
+constexpr const char* kNoSignedInUser = "No signed-in Google user. Sign in before calling revokeAccess().";
+constexpr const char* kNotTheCurrentUser =
+    "emailOrUniqueId does not match the current signed-in user on iOS. Only the active session can be revoked; "
+    "call signIn() first or use signOut().";
+
+/// None when `emailOrUniqueId` names the SDK's current user; else the error to fail with. Main
+/// actor.
+std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId);
+
+} // namespace
 
 std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::signOut() {
     return Promise<void>::async([]() -> platform::concurrency::Task<void> {
@@ -49,20 +63,19 @@ std::shared_ptr<Promise<void>> HybridRururEvidurOvazoz::revokeAccess(const std::
     });
 }
 
-std::optional<GoogleSignInNativeError> HybridRururEvidurOvazoz::checkRevokeTarget(const std::string& emailOrUniqueId) {
+namespace {
+
+std::optional<GoogleSignInNativeError> checkRevokeTarget(const std::string& emailOrUniqueId) {
     const auto user = platform::signin::SignIn::sharedInstance().currentUser();
-    if (!user)
-        return GoogleSignInNativeError::signInRequired(
-            "No signed-in Google user. Sign in before calling revokeAccess().");
+    if (!user) return GoogleSignInNativeError::signInRequired(kNoSignedInUser);
     const std::string identifier = user->userID().value_or("");
     const std::string email = user->profile() ? user->profile()->email() : "";
     // An absent identifier reads as the empty text and is compared all the same; an empty email never
     // matches.
     if (platform::foundation::stringsEqual(emailOrUniqueId, identifier)) return std::nullopt;
     if (!email.empty() && platform::foundation::stringsEqual(emailOrUniqueId, email)) return std::nullopt;
-    return GoogleSignInNativeError::oneTapStartFailed(
-        "emailOrUniqueId does not match the current signed-in user on iOS. Only the active session can be revoked; "
-        "call signIn() first or use signOut().");
+    return GoogleSignInNativeError::oneTapStartFailed(kNotTheCurrentUser);
 }
 
+} // namespace
 } // namespace marbletoft::rurur_evidur_ovazoz

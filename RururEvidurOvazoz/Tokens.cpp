@@ -6,8 +6,10 @@
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
+#include "RururEvidurOvazoz/SharedFlowSteps.h"
 #include "platform/concurrency/CheckedContinuation.h"
 #include "platform/concurrency/Executor.h"
+#include "platform/concurrency/Task.h"
 #include "platform/signin/SignIn.h"
 #include "platform/signin/TokenSession.h"
 
@@ -28,6 +30,13 @@ constexpr const char* kNoIdToken = "No ID token returned from Google Sign-In.";
 /// A token counts as missing when it is absent or has no characters; a text of spaces is a token.
 bool isMissing(const std::optional<std::string>& token) { return !token || token->empty(); }
 
+/// The token-session route of "getTokens": the state's fresh tokens, the access token tested
+/// first. Called on the main actor; goes on there after its wait.
+Task<GetTokensResponse> fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState);
+/// The refresh route of "getTokens": the tokens of the user that refresh-if-needed hands back,
+/// the ID token tested first. Called on the main actor; goes on there after its wait.
+Task<GetTokensResponse> fetchTokensViaRefreshIfNeeded(std::shared_ptr<const platform::signin::GoogleUser> user);
+
 } // namespace
 
 std::shared_ptr<Promise<GetTokensResponse>> HybridRururEvidurOvazoz::getTokens() {
@@ -44,14 +53,15 @@ std::shared_ptr<Promise<GetTokensResponse>> HybridRururEvidurOvazoz::getTokens()
 }
 
 std::shared_ptr<platform::signin::AuthorizationState>
-HybridRururEvidurOvazoz::tokenSessionState(const std::shared_ptr<const platform::signin::Authorizer>& authorizer) {
+tokenSessionState(const std::shared_ptr<const platform::signin::Authorizer>& authorizer) {
     const auto session = std::dynamic_pointer_cast<const platform::signin::TokenSession>(authorizer);
     if (!session) return nullptr;
     return session->authState();
 }
 
-Task<GetTokensResponse>
-HybridRururEvidurOvazoz::fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState) {
+namespace {
+
+Task<GetTokensResponse> fetchTokens(std::shared_ptr<platform::signin::AuthorizationState> authState) {
     co_await platform::concurrency::onMainActor();
     co_return co_await platform::concurrency::withCheckedContinuation<GetTokensResponse>(
         "fetchTokens(using:)", [&](CheckedContinuation<GetTokensResponse> continuation) {
@@ -73,8 +83,7 @@ HybridRururEvidurOvazoz::fetchTokens(std::shared_ptr<platform::signin::Authoriza
         });
 }
 
-Task<GetTokensResponse>
-HybridRururEvidurOvazoz::fetchTokensViaRefreshIfNeeded(std::shared_ptr<const platform::signin::GoogleUser> user) {
+Task<GetTokensResponse> fetchTokensViaRefreshIfNeeded(std::shared_ptr<const platform::signin::GoogleUser> user) {
     co_await platform::concurrency::onMainActor();
     co_return co_await platform::concurrency::withCheckedContinuation<GetTokensResponse>(
         "fetchTokensViaRefreshIfNeeded(user:)", [&](CheckedContinuation<GetTokensResponse> continuation) {
@@ -98,4 +107,5 @@ HybridRururEvidurOvazoz::fetchTokensViaRefreshIfNeeded(std::shared_ptr<const pla
         });
 }
 
+} // namespace
 } // namespace marbletoft::rurur_evidur_ovazoz

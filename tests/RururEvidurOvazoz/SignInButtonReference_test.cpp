@@ -135,7 +135,7 @@ TEST_F(ButtonReference, AWriteFromTheJavaScriptThreadReadsBackAtOnceAndTouchesUI
     settle();
     EXPECT_TRUE(capture.reports().empty());
     EXPECT_EQ(control().colorScheme(), platform::signin::SignInButtonColorScheme::Dark);
-    EXPECT_EQ(container().buttonStyle(), 1);
+    EXPECT_EQ(container().buttonStyle(), platform::signin::SignInButtonStyle::Wide);
     EXPECT_FALSE(control().isEnabled());
     EXPECT_EQ(horizontalPlacements().at(0)->firstAttribute(), LayoutAttribute::Trailing);
 }
@@ -152,10 +152,12 @@ TEST_F(ButtonReference, AWriteAfterAHostChangeStillOnItsWayWinsForReadsAndForThe
     // The host's change comes first on the main thread; the stored value meanwhile stays the write's.
     ASSERT_TRUE(platform::dispatch::MainRunLoop::shared().runUntil(
         [&] { return control().colorScheme() == platform::signin::SignInButtonColorScheme::Dark; }));
-    EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::light);
+    EXPECT_EQ(button()->getColorScheme(),
+              marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonColorScheme::light);
     settle();
     EXPECT_EQ(control().colorScheme(), platform::signin::SignInButtonColorScheme::Light);
-    EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::light);
+    EXPECT_EQ(button()->getColorScheme(),
+              marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonColorScheme::light);
 }
 
 TEST_F(ButtonReference, WritesOnTheirWayKeepTheButtonUntilAppliedThoughItsViewAndItsReferenceAreGone) {

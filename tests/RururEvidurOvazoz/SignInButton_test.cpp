@@ -106,7 +106,7 @@ TEST_F(GoogleSignInButtonView, GivenNoPropertyIsLightStandardCentredEnabledAndPr
     EXPECT_EQ(control().setterCallsForTesting(), (std::vector<SetterCall>{{"setColorScheme:", 1}, {"setStyle:", 0}}));
     EXPECT_EQ(control().colorScheme(), SignInButtonColorScheme::Light);
     EXPECT_EQ(control().style(), SignInButtonStyle::Standard);
-    EXPECT_EQ(container().buttonStyle(), 0);
+    EXPECT_EQ(container().buttonStyle(), SignInButtonStyle::Standard);
     EXPECT_EQ(container().intrinsicContentSize(), (Size{230, 48}));
     EXPECT_EQ(container().intrinsicContentSizeInvalidationsForTesting(), 1);
     EXPECT_TRUE(control().isEnabled());
@@ -136,7 +136,7 @@ TEST_F(GoogleSignInButtonView, GivenNoPropertyIsLightStandardCentredEnabledAndPr
 
     EXPECT_TRUE(control().tapForTesting()); // taken, and the callback that does nothing runs
     EXPECT_EQ(button()->getContentAlignment(),
-              marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonContentAlignment::center);
+              marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonContentAlignment::center);
 }
 
 TEST_F(GoogleSignInButtonView, SizesGiveTheirIntrinsicSizesAndInvalidateItEachTime) {
@@ -153,7 +153,7 @@ TEST_F(GoogleSignInButtonView, SizesGiveTheirIntrinsicSizesAndInvalidateItEachTi
     int invalidations = container().intrinsicContentSizeInvalidationsForTesting();
     for (const auto& c : cases) {
         update({{"size", text(c.size)}});
-        EXPECT_EQ(container().buttonStyle(), c.style) << c.size;
+        EXPECT_EQ(container().buttonStyle(), static_cast<SignInButtonStyle>(c.style)) << c.size;
         EXPECT_EQ(control().setterCallsForTesting().back(), (SetterCall{"setStyle:", c.style})) << c.size;
         EXPECT_EQ(container().intrinsicContentSize(), c.intrinsic) << c.size;
         EXPECT_EQ(container().intrinsicContentSizeInvalidationsForTesting(), ++invalidations) << c.size;
@@ -234,8 +234,9 @@ TEST_F(GoogleSignInButtonView, RefusedValuesChangeNothing) {
         EXPECT_EQ(control().setterCallsForTesting(), callsBefore) << c.property;
         EXPECT_EQ(container().horizontalConstraint(), placementBefore) << c.property;
         EXPECT_TRUE(control().isEnabled()) << c.property;
-        EXPECT_EQ(button()->getColorScheme(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonColorScheme::dark);
-        EXPECT_EQ(button()->getSize(), marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonNativeSize::wide);
+        EXPECT_EQ(button()->getColorScheme(),
+                  marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonColorScheme::dark);
+        EXPECT_EQ(button()->getSize(), marbletoft::rurur_evidur_ovazoz::generated::GoogleSignInButtonNativeSize::wide);
     }
     // The refused values were never taken: giving the last good ones again changes nothing.
     update({{"colorScheme", text("dark")}, {"size", text("wide")}});
