@@ -1,7 +1,7 @@
 #include "platform/uikit/LayoutConstraint.h"
 
 #include "platform/diagnostics/Report.h"
-#include "platform/uikit/MainThreadChecker.h"
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/uikit/View.h"
 
 #include <algorithm>
@@ -40,17 +40,17 @@ LayoutConstraint::LayoutConstraint(std::weak_ptr<View> firstItem, LayoutAttribut
       secondItem_(std::move(secondItem)), secondAttribute_(secondAttribute), constant_(constant) {}
 
 void LayoutConstraint::setPriority(LayoutPriority priority) {
-    requireMainThread("-[NSLayoutConstraint setPriority:]");
+    dispatch::requireMainThread("-[NSLayoutConstraint setPriority:]");
     priority_ = priority;
 }
 
 bool LayoutConstraint::isActive() const {
-    requireMainThread("-[NSLayoutConstraint isActive]");
+    dispatch::requireMainThread("-[NSLayoutConstraint isActive]");
     return !installedOn_.expired();
 }
 
 void LayoutConstraint::setActive(bool active) {
-    requireMainThread("-[NSLayoutConstraint setActive:]");
+    dispatch::requireMainThread("-[NSLayoutConstraint setActive:]");
     if (active == isActive()) return;
     const std::shared_ptr<LayoutConstraint> self = sharedAs<LayoutConstraint>();
     if (!active) {
@@ -71,12 +71,12 @@ void LayoutConstraint::setActive(bool active) {
 }
 
 void LayoutConstraint::activateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
-    requireMainThread("+[NSLayoutConstraint activateConstraints:]");
+    dispatch::requireMainThread("+[NSLayoutConstraint activateConstraints:]");
     for (const auto& constraint : constraints) constraint->setActive(true);
 }
 
 void LayoutConstraint::deactivateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
-    requireMainThread("+[NSLayoutConstraint deactivateConstraints:]");
+    dispatch::requireMainThread("+[NSLayoutConstraint deactivateConstraints:]");
     for (const auto& constraint : constraints) constraint->setActive(false);
 }
 

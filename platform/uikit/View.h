@@ -5,7 +5,7 @@
 // view to its superview. It has a frame, an alpha, a user-interaction switch (off, the view and
 // everything inside it take no touches), an intrinsic content size that subclasses report, and
 // layout anchors; it holds the active constraints installed on it. Main-thread objects: every
-// method but the destructor checks the thread (see MainThreadChecker.h).
+// method but the destructor checks the thread (see platform/dispatch/MainThreadChecker.h).
 
 #include "platform/uikit/Coder.h"
 #include "platform/uikit/Geometry.h"

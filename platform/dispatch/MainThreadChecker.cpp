@@ -1,15 +1,15 @@
-#include "platform/uikit/MainThreadChecker.h"
+#include "platform/dispatch/MainThreadChecker.h"
 
 #include "platform/diagnostics/Report.h"
 #include "platform/dispatch/MainThread.h"
 
 #include <string>
 
-namespace platform::uikit {
+namespace platform::dispatch {
 
 void requireMainThread(std::string_view method) {
-    if (dispatch::isMainThread()) return;
+    if (isMainThread()) return;
     diagnostics::fatalError(std::string(method) + " must be used from main thread only");
 }
 
-} // namespace platform::uikit
+} // namespace platform::dispatch
