@@ -6,10 +6,15 @@
 #include <string>
 
 namespace platform::dispatch {
+namespace {
+
+std::string misuse(std::string_view method) { return std::string(method) + " must be used from main thread only"; }
+
+} // namespace
 
 void requireMainThread(std::string_view method) {
     if (isMainThread()) return;
-    diagnostics::fatalError(std::string(method) + " must be used from main thread only");
+    diagnostics::fatalError(misuse(method));
 }
 
 } // namespace platform::dispatch

@@ -1,10 +1,12 @@
 #pragma once
 
-// The main-thread checker. What belongs to the main thread (UIKit's views, controls and
-// constraints, the main run loop's turning, the sign-in SDK's control) checks the thread on entry:
-// a call from any other thread is a fatal error, in the platform checker's words ("-[UIView
-// addSubview:] must be used from main thread only"), so the call stops there (see
-// diagnostics::fatalError()).
+// The main-thread checker. What belongs to the main thread (every UIKit object, the main run
+// loop's turning, the sign-in SDK's control) checks the thread on entry: a call from any other
+// thread is a fatal error, in the platform checker's words ("-[UIView addSubview:] must be used
+// from main thread only"), so the call stops there (see diagnostics::fatalError()). What the
+// platform allows from any thread is not checked: the runtime's class registry, archives (Coder)
+// and plain values (geometry, descriptions, identifiers, connection options). The delegates'
+// default answers are the application's own code, which UIKit calls from its checked entries.
 
 #include <string_view>
 

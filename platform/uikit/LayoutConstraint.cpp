@@ -37,7 +37,45 @@ LayoutConstraint::LayoutConstraint(std::weak_ptr<View> firstItem, LayoutAttribut
                                    LayoutRelation relation, std::weak_ptr<View> secondItem,
                                    LayoutAttribute secondAttribute, double constant)
     : firstItem_(std::move(firstItem)), firstAttribute_(firstAttribute), relation_(relation),
-      secondItem_(std::move(secondItem)), secondAttribute_(secondAttribute), constant_(constant) {}
+      secondItem_(std::move(secondItem)), secondAttribute_(secondAttribute), constant_(constant) {
+    dispatch::requireMainThread(
+        "+[NSLayoutConstraint constraintWithItem:attribute:relatedBy:toItem:attribute:multiplier:constant:]");
+}
+
+std::shared_ptr<View> LayoutConstraint::firstItem() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint firstItem]");
+    return firstItem_.lock();
+}
+
+LayoutAttribute LayoutConstraint::firstAttribute() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint firstAttribute]");
+    return firstAttribute_;
+}
+
+LayoutRelation LayoutConstraint::relation() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint relation]");
+    return relation_;
+}
+
+std::shared_ptr<View> LayoutConstraint::secondItem() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint secondItem]");
+    return secondItem_.lock();
+}
+
+LayoutAttribute LayoutConstraint::secondAttribute() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint secondAttribute]");
+    return secondAttribute_;
+}
+
+double LayoutConstraint::constant() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint constant]");
+    return constant_;
+}
+
+LayoutPriority LayoutConstraint::priority() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint priority]");
+    return priority_;
+}
 
 void LayoutConstraint::setPriority(LayoutPriority priority) {
     dispatch::requireMainThread("-[NSLayoutConstraint setPriority:]");

@@ -40,6 +40,7 @@ void View::removeFromSuperview() {
 }
 
 std::shared_ptr<Window> View::window() const {
+    dispatch::requireMainThread("-[UIView window]");
     const std::shared_ptr<View> superview = superview_.lock();
     return superview ? superview->window() : nullptr;
 }
@@ -53,6 +54,7 @@ bool View::becomeFirstResponder() {
 }
 
 std::shared_ptr<Responder> View::nextResponder() const {
+    dispatch::requireMainThread("-[UIView nextResponder]");
     if (std::shared_ptr<ViewController> controller = controller_.lock()) return controller;
     return superview_.lock();
 }
