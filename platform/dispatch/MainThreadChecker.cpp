@@ -17,4 +17,9 @@ void requireMainThread(std::string_view method) {
     diagnostics::fatalError(misuse(method));
 }
 
+void reportUnlessMainThread(std::string_view method) {
+    if (isMainThread()) return;
+    diagnostics::report(diagnostics::Severity::Fatal, misuse(method));
+}
+
 } // namespace platform::dispatch

@@ -12,6 +12,8 @@ Scene::Scene(std::shared_ptr<SceneSession> session) : session_(std::move(session
     dispatch::requireMainThread("-[UIScene initWithSession:connectionOptions:]");
 }
 
+Scene::~Scene() { dispatch::reportUnlessMainThread("-[UIScene dealloc]"); }
+
 std::shared_ptr<SceneSession> Scene::session() const {
     dispatch::requireMainThread("-[UIScene session]");
     return session_;

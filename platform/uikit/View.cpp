@@ -15,6 +15,8 @@ View::View(const Coder& coder) : frame_(coder.decodeRectForKey("frame")) {
     dispatch::requireMainThread("-[UIView initWithCoder:]");
 }
 
+View::~View() { dispatch::reportUnlessMainThread("-[UIView dealloc]"); }
+
 void View::addSubview(const std::shared_ptr<View>& view) {
     dispatch::requireMainThread("-[UIView addSubview:]");
     if (!view) return;

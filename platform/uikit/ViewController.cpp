@@ -7,6 +7,8 @@ namespace platform::uikit {
 
 ViewController::ViewController() { dispatch::requireMainThread("-[UIViewController init]"); }
 
+ViewController::~ViewController() { dispatch::reportUnlessMainThread("-[UIViewController dealloc]"); }
+
 std::shared_ptr<View> ViewController::view() {
     dispatch::requireMainThread("-[UIViewController view]");
     if (!view_) setView(loadView());

@@ -6,7 +6,8 @@
 // that is already in this controller's presentation chain, is refused with a warning, as UIKit
 // refuses it. A dismissal may be under way for a while (an animated one): the
 // controller stays presented, marked as being dismissed, until the dismissal ends. Main-thread
-// objects: each entry checks the thread.
+// objects: each entry checks the thread, and so does the destructor, since a controller takes its
+// view with it.
 
 #include "platform/uikit/View.h"
 
@@ -17,6 +18,7 @@ namespace platform::uikit {
 class ViewController : public Responder {
 public:
     ViewController();
+    ~ViewController() override;
 
     /// The controller's view, made on first use.
     std::shared_ptr<View> view();

@@ -1,5 +1,5 @@
 // UIKit belongs to the main thread: every object's entries, called from another thread, stop with
-// the platform checker's fatal error.
+// the platform checker's fatal error, and views, controllers and scenes let go there report it.
 
 #include "platform/diagnostics/Report.h"
 #include "platform/uikit/Control.h"
@@ -11,6 +11,7 @@
 #include "tests/harness/Harness.h"
 #include "tests/platform/uikit/UIKitTesting.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -140,4 +141,63 @@ TEST_F(MainThreadChecker, StopsEveryEntryCalledFromAnotherThreadWithAFatalError)
     EXPECT_TRUE(control->isEnabled());
     EXPECT_FALSE(constraint->isActive());
     EXPECT_EQ(builder.menuForIdentifier(MenuIdentifier::Edit), menu);
+}
+
+TEST(MainThreadCheckerOnDestruction, ReportsViewsControllersAndScenesLetGoOnAnotherThread) {
+    const std::string view = harness::mainThreadMisuse("-[UIView dealloc]");
+    const std::string controller = harness::mainThreadMisuse("-[UIViewController dealloc]");
+    const std::string scene = harness::mainThreadMisuse("-[UIScene dealloc]");
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<Object>()> make;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a view", [] { return std::make_shared<View>(); }, {view}},
+        {"a control", [] { return std::make_shared<Control>(); }, {view}},
+        {"a view with a subview, which goes with it",
+         [] {
+             auto outer = std::make_shared<View>();
+             outer->addSubview(std::make_shared<View>());
+             return outer;
+         },
+         {view, view}},
+        {"a controller without its view", [] { return std::make_shared<ViewController>(); }, {controller}},
+        {"a controller and its view",
+         [] {
+             auto loaded = std::make_shared<ViewController>();
+             loaded->view();
+             return loaded;
+         },
+         {controller, view}},
+        {"a navigation controller and its child",
+         [] {
+             auto navigation = std::make_shared<NavigationController>();
+             navigation->pushViewController(std::make_shared<ViewController>());
+             return navigation;
+         },
+         {controller, controller}},
+        {"a scene",
+         [] { return std::make_shared<Scene>(std::make_shared<SceneSession>(SceneConfiguration{})); },
+         {scene}},
+        {"a window scene and its window",
+         [] {
+             auto windowScene = WindowScene::make();
+             Window::makeForScene(windowScene);
+             return windowScene;
+         },
+         {scene, view}},
+    };
+    for (const auto& c : cases) {
+        {
+            ReportCapture capture;
+            std::shared_ptr<Object> object = c.make();
+            harness::onAnotherThread([&] { object.reset(); });
+            EXPECT_THAT(harness::reportedTexts(capture), testing::UnorderedElementsAreArray(c.expected)) << c.name;
+        }
+        {
+            ReportCapture capture;
+            c.make().reset();
+            EXPECT_TRUE(capture.reports().empty()) << c.name << " let go on the main thread";
+        }
+    }
 }
