@@ -1,7 +1,6 @@
 #include "platform/dispatch/MainRunLoop.h"
 
-#include "platform/diagnostics/Report.h"
-#include "platform/dispatch/MainThread.h"
+#include "platform/dispatch/MainThreadChecker.h"
 
 namespace platform::dispatch {
 
@@ -30,8 +29,7 @@ bool MainRunLoop::runOne(std::unique_lock<std::mutex>& lock) {
 }
 
 void MainRunLoop::run() {
-    if (!isMainThread())
-        diagnostics::report(diagnostics::Severity::Fatal, "MainRunLoop::run() called off the main thread");
+    requireMainThread("MainRunLoop::run()");
     std::unique_lock lock(mutex_);
     while (!stopRequested_) {
         if (!runOne(lock)) changed_.wait(lock, [&] { return stopRequested_ || !blocks_.empty(); });
@@ -48,6 +46,7 @@ void MainRunLoop::stop() {
 }
 
 bool MainRunLoop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds guard) {
+    requireMainThread("MainRunLoop::runUntil()");
     const auto giveUp = std::chrono::steady_clock::now() + guard;
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -64,6 +63,7 @@ bool MainRunLoop::runUntil(const std::function<bool()>& done, std::chrono::milli
 }
 
 bool MainRunLoop::drain() {
+    requireMainThread("MainRunLoop::drain()");
     std::unique_lock lock(mutex_);
     bool ranAny = false;
     while (runOne(lock)) ranAny = true;

@@ -2,8 +2,9 @@
 
 // The main run loop: one serial first-in-first-out line of work, run on the main thread. The main
 // dispatch queue and the main operation queue both feed it, so blocks from either run one at a
-// time in the order in which they were posted. post() and stop() may be called from any thread;
-// run(), runUntil() and drain() only from the main thread.
+// time in the order in which they were posted. post(), stop() and wake() may be called from any
+// thread; run(), runUntil() and drain() only from the main thread, and they check it (see
+// MainThreadChecker.h).
 
 #include <chrono>
 #include <condition_variable>

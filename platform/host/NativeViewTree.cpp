@@ -1,9 +1,9 @@
 #include "platform/host/NativeViewTree.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/host/JsError.h"
-#include "platform/uikit/MainThreadChecker.h"
 
 #include <string>
 #include <utility>
@@ -80,7 +80,7 @@ void NativeViewTree::unmount(Tag tag) {
 }
 
 std::shared_ptr<ComponentView> NativeViewTree::viewWithTag(Tag tag) const {
-    uikit::requireMainThread("NativeViewTree::viewWithTag()");
+    dispatch::requireMainThread("NativeViewTree::viewWithTag()");
     return views_->find(tag);
 }
 

@@ -1,33 +1,33 @@
 #include "platform/signin/SignInButton.h"
 
-#include "platform/uikit/MainThreadChecker.h"
+#include "platform/dispatch/MainThreadChecker.h"
 
 namespace platform::signin {
 
 SignInButtonColorScheme SignInButton::colorScheme() const {
-    uikit::requireMainThread("-[SignInButton colorScheme]");
+    dispatch::requireMainThread("-[SignInButton colorScheme]");
     return colorScheme_;
 }
 
 void SignInButton::setColorScheme(SignInButtonColorScheme colorScheme) {
-    uikit::requireMainThread("-[SignInButton setColorScheme:]");
+    dispatch::requireMainThread("-[SignInButton setColorScheme:]");
     colorScheme_ = colorScheme;
     setterCalls_.push_back({"setColorScheme:", static_cast<int>(colorScheme)});
 }
 
 SignInButtonStyle SignInButton::style() const {
-    uikit::requireMainThread("-[SignInButton style]");
+    dispatch::requireMainThread("-[SignInButton style]");
     return style_;
 }
 
 void SignInButton::setStyle(SignInButtonStyle style) {
-    uikit::requireMainThread("-[SignInButton setStyle:]");
+    dispatch::requireMainThread("-[SignInButton setStyle:]");
     style_ = style;
     setterCalls_.push_back({"setStyle:", static_cast<int>(style)});
 }
 
 std::vector<SignInButton::SetterCall> SignInButton::setterCallsForTesting() const {
-    uikit::requireMainThread("-[SignInButton setterCallsForTesting]");
+    dispatch::requireMainThread("-[SignInButton setterCallsForTesting]");
     return setterCalls_;
 }
 

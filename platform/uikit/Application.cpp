@@ -1,6 +1,7 @@
 #include "platform/uikit/Application.h"
 
 #include "platform/diagnostics/Report.h"
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/uikit/MenuBuilder.h"
 #include "platform/uikit/StandardMainMenu.h"
@@ -17,12 +18,29 @@ std::shared_ptr<Window> ApplicationDelegate::window() const { return nullptr; }
 void ApplicationDelegate::setWindow(std::shared_ptr<Window>) {}
 
 Application& Application::shared() {
+    dispatch::requireMainThread("+[UIApplication sharedApplication]");
     // Never destroyed: the application lives until the process ends.
     static const auto* application = new std::shared_ptr<Application>(new Application);
     return **application;
 }
 
+std::shared_ptr<ApplicationDelegate> Application::delegate() const {
+    dispatch::requireMainThread("-[UIApplication delegate]");
+    return delegate_;
+}
+
+void Application::setDelegate(std::shared_ptr<ApplicationDelegate> delegate) {
+    dispatch::requireMainThread("-[UIApplication setDelegate:]");
+    delegate_ = std::move(delegate);
+}
+
+std::vector<std::shared_ptr<Scene>> Application::connectedScenes() const {
+    dispatch::requireMainThread("-[UIApplication connectedScenes]");
+    return connectedScenes_;
+}
+
 bool Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options) {
+    dispatch::requireMainThread("-[UIApplication connectScene:options:]");
     const std::shared_ptr<SceneSession> session = scene->session();
     if (!scene->delegate() && session && session->configuration().delegateClassName) {
         const std::string& className = *session->configuration().delegateClassName;
@@ -42,14 +60,24 @@ bool Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneC
     return true;
 }
 
-void Application::connectSceneForTesting(std::shared_ptr<Scene> scene) { connectedScenes_.push_back(std::move(scene)); }
+void Application::connectSceneForTesting(std::shared_ptr<Scene> scene) {
+    dispatch::requireMainThread("-[UIApplication connectSceneForTesting:]");
+    connectedScenes_.push_back(std::move(scene));
+}
 
 void Application::disconnectAllScenesForTesting() {
+    dispatch::requireMainThread("-[UIApplication disconnectAllScenesForTesting]");
     connectedScenes_.clear();
     keyWindow_.reset();
 }
 
+std::shared_ptr<Window> Application::keyWindow() const {
+    dispatch::requireMainThread("-[UIApplication keyWindow]");
+    return keyWindow_.lock();
+}
+
 void Application::buildMainMenu() {
+    dispatch::requireMainThread("-[UIApplication buildMainMenu]");
     MenuBuilder builder(MenuSystem::main(), standardMainMenu(name()));
     for (std::shared_ptr<Responder> responder = sharedAs<Responder>(); responder;
          responder = responder->nextResponder())
@@ -57,10 +85,14 @@ void Application::buildMainMenu() {
     mainMenu_ = builder.root();
 }
 
-std::shared_ptr<const Menu> Application::mainMenu() const { return mainMenu_ ? mainMenu_ : standardMainMenu(name()); }
+std::shared_ptr<const Menu> Application::mainMenu() const {
+    dispatch::requireMainThread("-[UIApplication mainMenu]");
+    return mainMenu_ ? mainMenu_ : standardMainMenu(name());
+}
 
 bool Application::sendAction(std::string_view selector, const std::shared_ptr<Responder>& target,
                              const Sender& sender) {
+    dispatch::requireMainThread("-[UIApplication sendAction:to:from:forEvent:]");
     const std::shared_ptr<Responder> receiver = target ? target : firstResponder()->targetForAction(selector);
     if (!receiver) return false;
     const Action action = receiver->actionForSelector(selector);
@@ -78,10 +110,12 @@ std::shared_ptr<Responder> Application::firstResponder() const {
 }
 
 std::shared_ptr<Responder> Application::nextResponder() const {
+    dispatch::requireMainThread("-[UIApplication nextResponder]");
     return std::dynamic_pointer_cast<Responder>(delegate_);
 }
 
 std::string Application::name() const {
+    dispatch::requireMainThread("-[UIApplication name]");
     const foundation::Bundle& bundle = foundation::Bundle::main();
     if (const auto value = bundle.objectForInfoDictionaryKey("CFBundleName")) {
         if (std::optional<std::string> text = value->asText()) return *text;

@@ -4,7 +4,7 @@
 // scenes in the order they connected, the key window (weakly) and the main menu as last built.
 // Actions without a target start at the key window's first responder and go up the chain:
 // views, controllers, the window, its scene, the application, then its delegate when that is a
-// responder. Every method belongs to the main thread.
+// responder. Every method belongs to the main thread and checks it.
 
 #include "platform/uikit/ApplicationDelegate.h"
 #include "platform/uikit/Menu.h"
@@ -23,10 +23,10 @@ class Application : public Responder {
 public:
     static Application& shared();
 
-    std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_; }
-    void setDelegate(std::shared_ptr<ApplicationDelegate> delegate) { delegate_ = std::move(delegate); }
+    std::shared_ptr<ApplicationDelegate> delegate() const;
+    void setDelegate(std::shared_ptr<ApplicationDelegate> delegate);
 
-    std::vector<std::shared_ptr<Scene>> connectedScenes() const { return connectedScenes_; }
+    std::vector<std::shared_ptr<Scene>> connectedScenes() const;
 
     /// Connects a scene as UIKit does: gives it a delegate made from its configuration's class
     /// name (unless it has one), adds it to the connected scenes, tells the delegate it will
@@ -37,7 +37,7 @@ public:
     void connectSceneForTesting(std::shared_ptr<Scene> scene);
     void disconnectAllScenesForTesting();
 
-    std::shared_ptr<Window> keyWindow() const { return keyWindow_.lock(); }
+    std::shared_ptr<Window> keyWindow() const;
 
     /// Builds the main menu afresh: the standard menus, then buildMenuWithBuilder() on this
     /// application and each responder after it.

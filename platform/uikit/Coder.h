@@ -1,7 +1,7 @@
 #pragma once
 
 // An archive that views are decoded from, as a storyboard or nib holds them: the values archived
-// under each key. Immutable once made.
+// under each key. Immutable once made, and safe from any thread: an archive is no UIKit object.
 
 #include "platform/uikit/Geometry.h"
 

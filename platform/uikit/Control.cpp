@@ -1,6 +1,6 @@
 #include "platform/uikit/Control.h"
 
-#include "platform/uikit/MainThreadChecker.h"
+#include "platform/dispatch/MainThreadChecker.h"
 
 namespace platform::uikit {
 namespace {
@@ -10,23 +10,23 @@ bool overlaps(ControlEvents set, ControlEvents events) { return (rawValue(set) &
 } // namespace
 
 bool Control::isEnabled() const {
-    requireMainThread("-[UIControl isEnabled]");
+    dispatch::requireMainThread("-[UIControl isEnabled]");
     return enabled_;
 }
 
 void Control::setEnabled(bool enabled) {
-    requireMainThread("-[UIControl setEnabled:]");
+    dispatch::requireMainThread("-[UIControl setEnabled:]");
     enabled_ = enabled;
 }
 
 void Control::addTarget(const std::shared_ptr<Responder>& target, std::string action, ControlEvents events) {
-    requireMainThread("-[UIControl addTarget:action:forControlEvents:]");
+    dispatch::requireMainThread("-[UIControl addTarget:action:forControlEvents:]");
     registrations_.push_back({target, std::move(action), events});
 }
 
 std::vector<std::string> Control::actionsForTarget(const std::shared_ptr<Responder>& target,
                                                    ControlEvents events) const {
-    requireMainThread("-[UIControl actionsForTarget:forControlEvent:]");
+    dispatch::requireMainThread("-[UIControl actionsForTarget:forControlEvent:]");
     std::vector<std::string> actions;
     for (const Registration& registration : registrations_)
         if (registration.target.lock() == target && overlaps(registration.events, events))
@@ -35,7 +35,7 @@ std::vector<std::string> Control::actionsForTarget(const std::shared_ptr<Respond
 }
 
 void Control::sendActionsForControlEvents(ControlEvents events) {
-    requireMainThread("-[UIControl sendActionsForControlEvents:]");
+    dispatch::requireMainThread("-[UIControl sendActionsForControlEvents:]");
     const Sender sender = sharedAs<Control>();
     // A copy: an action may add targets while the actions are sent.
     const std::vector<Registration> registrations = registrations_;
@@ -48,7 +48,7 @@ void Control::sendActionsForControlEvents(ControlEvents events) {
 }
 
 bool Control::tapForTesting() {
-    requireMainThread("-[UIControl touchesEnded:withEvent:]");
+    dispatch::requireMainThread("-[UIControl touchesEnded:withEvent:]");
     if (!isEnabled() || !receivesTouches()) return false;
     sendActionsForControlEvents(ControlEvents::TouchUpInside);
     return true;

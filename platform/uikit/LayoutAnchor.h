@@ -3,8 +3,10 @@
 // The anchors of a view that constraints are made from: horizontal positions (leading, trailing,
 // centre X), vertical positions (centre Y) and dimensions (width, height). Anchors of one kind
 // combine only with anchors of the same kind, so a horizontal position is never tied to a vertical
-// one. An anchor knows its view weakly; a view hands out its anchors on the main thread only.
+// one. An anchor knows its view weakly; a view hands out its anchors on the main thread only, and
+// each of an anchor's entries checks the thread.
 
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/uikit/LayoutConstraint.h"
 
 #include <memory>
@@ -18,19 +20,25 @@ class LayoutAnchor {
 public:
     LayoutAnchor(std::weak_ptr<View> item, LayoutAttribute attribute) : item_(std::move(item)), attribute_(attribute) {}
 
-    LayoutAttribute attribute() const { return attribute_; }
+    LayoutAttribute attribute() const {
+        dispatch::requireMainThread("-[NSLayoutAnchor attribute]");
+        return attribute_;
+    }
 
     /// A new, inactive constraint: this anchor equal to `other`.
     std::shared_ptr<LayoutConstraint> constraintEqualToAnchor(const LayoutAnchor& other) const {
+        dispatch::requireMainThread("-[NSLayoutAnchor constraintEqualToAnchor:]");
         return make(LayoutRelation::Equal, other);
     }
     /// A new, inactive constraint: this anchor at most `other`.
     std::shared_ptr<LayoutConstraint> constraintLessThanOrEqualToAnchor(const LayoutAnchor& other) const {
+        dispatch::requireMainThread("-[NSLayoutAnchor constraintLessThanOrEqualToAnchor:]");
         return make(LayoutRelation::LessThanOrEqual, other);
     }
     /// A new, inactive constraint: this dimension equal to `constant` points.
     std::shared_ptr<LayoutConstraint> constraintEqualToConstant(double constant) const
         requires(Kind == AnchorKind::Dimension) {
+        dispatch::requireMainThread("-[NSLayoutDimension constraintEqualToConstant:]");
         return std::make_shared<LayoutConstraint>(item_, attribute_, LayoutRelation::Equal, std::weak_ptr<View>(),
                                                   LayoutAttribute::NotAnAttribute, constant);
     }

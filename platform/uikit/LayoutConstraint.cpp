@@ -1,7 +1,7 @@
 #include "platform/uikit/LayoutConstraint.h"
 
 #include "platform/diagnostics/Report.h"
-#include "platform/uikit/MainThreadChecker.h"
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/uikit/View.h"
 
 #include <algorithm>
@@ -37,20 +37,58 @@ LayoutConstraint::LayoutConstraint(std::weak_ptr<View> firstItem, LayoutAttribut
                                    LayoutRelation relation, std::weak_ptr<View> secondItem,
                                    LayoutAttribute secondAttribute, double constant)
     : firstItem_(std::move(firstItem)), firstAttribute_(firstAttribute), relation_(relation),
-      secondItem_(std::move(secondItem)), secondAttribute_(secondAttribute), constant_(constant) {}
+      secondItem_(std::move(secondItem)), secondAttribute_(secondAttribute), constant_(constant) {
+    dispatch::requireMainThread(
+        "+[NSLayoutConstraint constraintWithItem:attribute:relatedBy:toItem:attribute:multiplier:constant:]");
+}
+
+std::shared_ptr<View> LayoutConstraint::firstItem() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint firstItem]");
+    return firstItem_.lock();
+}
+
+LayoutAttribute LayoutConstraint::firstAttribute() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint firstAttribute]");
+    return firstAttribute_;
+}
+
+LayoutRelation LayoutConstraint::relation() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint relation]");
+    return relation_;
+}
+
+std::shared_ptr<View> LayoutConstraint::secondItem() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint secondItem]");
+    return secondItem_.lock();
+}
+
+LayoutAttribute LayoutConstraint::secondAttribute() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint secondAttribute]");
+    return secondAttribute_;
+}
+
+double LayoutConstraint::constant() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint constant]");
+    return constant_;
+}
+
+LayoutPriority LayoutConstraint::priority() const {
+    dispatch::requireMainThread("-[NSLayoutConstraint priority]");
+    return priority_;
+}
 
 void LayoutConstraint::setPriority(LayoutPriority priority) {
-    requireMainThread("-[NSLayoutConstraint setPriority:]");
+    dispatch::requireMainThread("-[NSLayoutConstraint setPriority:]");
     priority_ = priority;
 }
 
 bool LayoutConstraint::isActive() const {
-    requireMainThread("-[NSLayoutConstraint isActive]");
+    dispatch::requireMainThread("-[NSLayoutConstraint isActive]");
     return !installedOn_.expired();
 }
 
 void LayoutConstraint::setActive(bool active) {
-    requireMainThread("-[NSLayoutConstraint setActive:]");
+    dispatch::requireMainThread("-[NSLayoutConstraint setActive:]");
     if (active == isActive()) return;
     const std::shared_ptr<LayoutConstraint> self = sharedAs<LayoutConstraint>();
     if (!active) {
@@ -71,12 +109,12 @@ void LayoutConstraint::setActive(bool active) {
 }
 
 void LayoutConstraint::activateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
-    requireMainThread("+[NSLayoutConstraint activateConstraints:]");
+    dispatch::requireMainThread("+[NSLayoutConstraint activateConstraints:]");
     for (const auto& constraint : constraints) constraint->setActive(true);
 }
 
 void LayoutConstraint::deactivateConstraints(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
-    requireMainThread("+[NSLayoutConstraint deactivateConstraints:]");
+    dispatch::requireMainThread("+[NSLayoutConstraint deactivateConstraints:]");
     for (const auto& constraint : constraints) constraint->setActive(false);
 }
 

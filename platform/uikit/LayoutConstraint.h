@@ -5,7 +5,8 @@
 // constraints exist and which are active. Activating a constraint installs it on the nearest view
 // that contains both of its views, which then holds it; deactivating removes it from there. A
 // constraint knows its views weakly. Activation of views without a common ancestor is a fatal
-// error, as on the platform. Main-thread objects.
+// error, as on the platform. Main-thread objects: each entry checks the thread. Letting one go
+// does not, since that touches neither of its views.
 
 #include "platform/uikit/Runtime.h"
 
@@ -33,14 +34,14 @@ public:
     LayoutConstraint(std::weak_ptr<View> firstItem, LayoutAttribute firstAttribute, LayoutRelation relation,
                      std::weak_ptr<View> secondItem, LayoutAttribute secondAttribute, double constant);
 
-    std::shared_ptr<View> firstItem() const { return firstItem_.lock(); }
-    LayoutAttribute firstAttribute() const { return firstAttribute_; }
-    LayoutRelation relation() const { return relation_; }
+    std::shared_ptr<View> firstItem() const;
+    LayoutAttribute firstAttribute() const;
+    LayoutRelation relation() const;
     /// None for a constraint against a constant.
-    std::shared_ptr<View> secondItem() const { return secondItem_.lock(); }
-    LayoutAttribute secondAttribute() const { return secondAttribute_; }
-    double constant() const { return constant_; }
-    LayoutPriority priority() const { return priority_; }
+    std::shared_ptr<View> secondItem() const;
+    LayoutAttribute secondAttribute() const;
+    double constant() const;
+    LayoutPriority priority() const;
     void setPriority(LayoutPriority priority);
 
     bool isActive() const;

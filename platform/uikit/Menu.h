@@ -3,7 +3,7 @@
 // A menu: a titled group of menu elements, shown as a submenu or, with the display-inline option,
 // in place among its siblings. The system's standard menus carry standard identifiers, by which a
 // menu builder finds them. Immutable once made; a builder makes new menus where it changes
-// something. Main-thread objects.
+// something. Main-thread objects, checked as every menu element is.
 
 #include "platform/uikit/MenuElement.h"
 
@@ -92,9 +92,9 @@ public:
     explicit Menu(MenuDescription description);
     static std::shared_ptr<const Menu> make(MenuDescription description);
 
-    const std::optional<MenuIdentifier>& identifier() const { return identifier_; }
-    MenuOptions options() const { return options_; }
-    const MenuChildren& children() const { return children_; }
+    const std::optional<MenuIdentifier>& identifier() const;
+    MenuOptions options() const;
+    const MenuChildren& children() const;
 
     /// The same menu with other children.
     std::shared_ptr<const Menu> menuByReplacingChildren(MenuChildren children) const;

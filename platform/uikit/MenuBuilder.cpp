@@ -1,5 +1,7 @@
 #include "platform/uikit/MenuBuilder.h"
 
+#include "platform/dispatch/MainThreadChecker.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -42,7 +44,18 @@ MenuChildren::const_iterator find(const MenuChildren& children, const MenuIdenti
 MenuBuilder::MenuBuilder(std::shared_ptr<MenuSystem> system, std::shared_ptr<const Menu> root)
     : system_(std::move(system)), root_(std::move(root)) {}
 
+std::shared_ptr<MenuSystem> MenuBuilder::system() const {
+    dispatch::requireMainThread("-[UIMenuBuilder system]");
+    return system_;
+}
+
+std::shared_ptr<const Menu> MenuBuilder::root() const {
+    dispatch::requireMainThread("-[UIMenuBuilder root]");
+    return root_;
+}
+
 std::shared_ptr<const Menu> MenuBuilder::menuForIdentifier(const MenuIdentifier& identifier) const {
+    dispatch::requireMainThread("-[UIMenuBuilder menuForIdentifier:]");
     std::function<std::shared_ptr<const Menu>(const std::shared_ptr<const Menu>&)> search =
         [&](const std::shared_ptr<const Menu>& menu) -> std::shared_ptr<const Menu> {
         if (menu->identifier() == identifier) return menu;
@@ -57,6 +70,7 @@ std::shared_ptr<const Menu> MenuBuilder::menuForIdentifier(const MenuIdentifier&
 }
 
 void MenuBuilder::removeMenuForIdentifier(const MenuIdentifier& identifier) {
+    dispatch::requireMainThread("-[UIMenuBuilder removeMenuForIdentifier:]");
     auto changed = rewrite(*root_, [&](const Menu& menu) -> std::optional<MenuChildren> {
         MenuChildren children = menu.children();
         const auto found = find(children, identifier);
@@ -69,6 +83,7 @@ void MenuBuilder::removeMenuForIdentifier(const MenuIdentifier& identifier) {
 
 void MenuBuilder::insertChildMenuAtStartOfMenuForIdentifier(std::shared_ptr<const Menu> child,
                                                             const MenuIdentifier& parent) {
+    dispatch::requireMainThread("-[UIMenuBuilder insertChildMenu:atStartOfMenuForIdentifier:]");
     auto changed = rewrite(*root_, [&](const Menu& menu) -> std::optional<MenuChildren> {
         if (menu.identifier() != parent) return std::nullopt;
         MenuChildren children = menu.children();
@@ -80,6 +95,7 @@ void MenuBuilder::insertChildMenuAtStartOfMenuForIdentifier(std::shared_ptr<cons
 
 void MenuBuilder::insertSiblingMenuAfterMenuForIdentifier(std::shared_ptr<const Menu> sibling,
                                                           const MenuIdentifier& before) {
+    dispatch::requireMainThread("-[UIMenuBuilder insertSiblingMenu:afterMenuForIdentifier:]");
     auto changed = rewrite(*root_, [&](const Menu& menu) -> std::optional<MenuChildren> {
         MenuChildren children = menu.children();
         const auto found = find(children, before);

@@ -3,7 +3,8 @@
 // The items of menus: commands and key commands, with every attribute UIKit gives them. Menu
 // elements are immutable once made and shared between menus; a command names its action by
 // selector, which UIKit sends down the responder chain when the command is chosen or its key
-// pressed. Main-thread objects.
+// pressed. Main-thread objects, as on the platform, though immutable: making one and reading it
+// check the thread; letting one go does not, since that touches nothing else.
 
 #include "platform/foundation/Value.h"
 #include "platform/uikit/OptionSet.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::uikit {
@@ -50,11 +52,12 @@ struct CommandAlternate {
 
 class MenuElement : public Object {
 public:
-    const std::string& title() const { return title_; }
-    const std::optional<Image>& image() const { return image_; }
+    const std::string& title() const;
+    const std::optional<Image>& image() const;
 
 protected:
-    MenuElement(std::string title, std::optional<Image> image) : title_(std::move(title)), image_(std::move(image)) {}
+    /// Checks the thread, naming the platform's `initialiser` for the element being made.
+    MenuElement(std::string_view initialiser, std::string title, std::optional<Image> image);
 
 private:
     std::string title_;
@@ -91,12 +94,15 @@ public:
     explicit Command(CommandDescription description);
 
     /// The selector of the action, e.g. "copy:".
-    const std::string& action() const { return action_; }
-    const std::optional<foundation::Value>& propertyList() const { return propertyList_; }
-    const std::vector<CommandAlternate>& alternates() const { return alternates_; }
-    const std::optional<std::string>& discoverabilityTitle() const { return discoverabilityTitle_; }
-    MenuElementAttributes attributes() const { return attributes_; }
-    MenuElementState state() const { return state_; }
+    const std::string& action() const;
+    const std::optional<foundation::Value>& propertyList() const;
+    const std::vector<CommandAlternate>& alternates() const;
+    const std::optional<std::string>& discoverabilityTitle() const;
+    MenuElementAttributes attributes() const;
+    MenuElementState state() const;
+
+protected:
+    Command(std::string_view initialiser, CommandDescription description);
 
 private:
     std::string action_;
@@ -112,8 +118,8 @@ public:
     explicit KeyCommand(KeyCommandDescription description);
 
     /// The key: a character, or a control character such as "\r" for Return.
-    const std::string& input() const { return input_; }
-    KeyModifierFlags modifierFlags() const { return modifierFlags_; }
+    const std::string& input() const;
+    KeyModifierFlags modifierFlags() const;
 
 private:
     std::string input_;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The menu systems a builder can build for: the main menu bar and context menus. A builder's
-// system is told apart by object identity, comparing it with main() or context().
+// system is told apart by object identity, comparing it with main() or context(). Main thread, and
+// checked.
 
 #include "platform/uikit/Runtime.h"
 

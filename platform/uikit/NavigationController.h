@@ -2,7 +2,7 @@
 
 // A navigation controller: a stack of child controllers, the last one on top. Its children are
 // held, not presented: its presented controller is only what it presents itself. Main-thread
-// objects.
+// objects: each entry checks the thread, as every controller's does.
 
 #include "platform/uikit/ViewController.h"
 
@@ -14,7 +14,7 @@ namespace platform::uikit {
 class NavigationController : public ViewController {
 public:
     /// Made with make_shared, then given its first child with pushViewController().
-    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return children_; }
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const;
     std::shared_ptr<ViewController> topViewController() const;
 
     void pushViewController(std::shared_ptr<ViewController> controller);

@@ -1,12 +1,25 @@
 #include "platform/uikit/Responder.h"
 
+#include "platform/dispatch/MainThreadChecker.h"
+
 namespace platform::uikit {
 
-Action Responder::actionForSelector(std::string_view) { return {}; }
+std::shared_ptr<Responder> Responder::nextResponder() const {
+    dispatch::requireMainThread("-[UIResponder nextResponder]");
+    return nullptr;
+}
 
-void Responder::buildMenuWithBuilder(MenuBuilder&) {}
+Action Responder::actionForSelector(std::string_view) {
+    dispatch::requireMainThread("-[UIResponder canPerformAction:withSender:]");
+    return {};
+}
+
+void Responder::buildMenuWithBuilder(MenuBuilder&) {
+    dispatch::requireMainThread("-[UIResponder buildMenuWithBuilder:]");
+}
 
 std::shared_ptr<Responder> Responder::targetForAction(std::string_view selector) const {
+    dispatch::requireMainThread("-[UIResponder targetForAction:withSender:]");
     for (std::shared_ptr<Responder> responder = sharedAs<Responder>(); responder;
          responder = responder->nextResponder())
         if (responder->actionForSelector(selector)) return responder;

@@ -3,8 +3,9 @@
 // A responder: an object on the responder chain, along which UIKit delivers actions named by
 // selector ("copy:", "macCommandFind:") to the first responder that implements them, and asks for
 // the menus to build. A responder implements an action by answering it from actionForSelector().
-// Main-thread objects; the chain links are weak where the real chain's are, so a responder that
-// has gone simply ends the chain.
+// Main-thread objects: each entry checks the thread (see platform/dispatch/MainThreadChecker.h).
+// The chain links are weak where the real chain's are, so a responder that has gone simply ends
+// the chain.
 
 #include "platform/uikit/Runtime.h"
 
@@ -23,7 +24,7 @@ using Action = std::function<void(const Sender& sender)>;
 
 class Responder : public Object {
 public:
-    virtual std::shared_ptr<Responder> nextResponder() const { return nullptr; }
+    virtual std::shared_ptr<Responder> nextResponder() const;
 
     /// The action this responder implements under `selector`, or an empty function when it
     /// implements none.

@@ -3,7 +3,7 @@
 // A scene: one instance of the application's interface, with its session, its delegate (held
 // strongly, as UIKit holds it) and its activation state. This base class is itself the kind of a
 // scene that shows no windows; WindowScene is the kind that does. Actions pass from a scene to
-// the application. Main-thread objects.
+// the application. Main-thread objects: each entry checks the thread, the destructor included.
 
 #include "platform/uikit/Responder.h"
 #include "platform/uikit/SceneConnectionOptions.h"
@@ -29,13 +29,14 @@ public:
 class Scene : public Responder {
 public:
     explicit Scene(std::shared_ptr<SceneSession> session);
+    ~Scene() override;
 
-    std::shared_ptr<SceneSession> session() const { return session_; }
-    std::shared_ptr<SceneDelegate> delegate() const { return delegate_; }
-    void setDelegate(std::shared_ptr<SceneDelegate> delegate) { delegate_ = std::move(delegate); }
+    std::shared_ptr<SceneSession> session() const;
+    std::shared_ptr<SceneDelegate> delegate() const;
+    void setDelegate(std::shared_ptr<SceneDelegate> delegate);
 
-    SceneActivationState activationState() const { return activationState_; }
-    void setActivationState(SceneActivationState state) { activationState_ = state; }
+    SceneActivationState activationState() const;
+    void setActivationState(SceneActivationState state);
 
     /// The application.
     std::shared_ptr<Responder> nextResponder() const override;

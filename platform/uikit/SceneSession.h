@@ -2,7 +2,8 @@
 
 // A scene session: the lasting record of one scene, with the configuration it was made from (as
 // the application's Info.plist describes it: a name, a role, the delegate's class name) and a
-// persistent identifier. Immutable once made.
+// persistent identifier. Immutable once made; a main-thread object all the same, as on the
+// platform, so each entry checks the thread.
 
 #include "platform/uikit/Runtime.h"
 
@@ -26,9 +27,9 @@ class SceneSession : public Object {
 public:
     explicit SceneSession(SceneConfiguration configuration);
 
-    const SceneConfiguration& configuration() const { return configuration_; }
-    const std::string& role() const { return configuration_.role; }
-    const std::string& persistentIdentifier() const { return persistentIdentifier_; }
+    const SceneConfiguration& configuration() const;
+    const std::string& role() const;
+    const std::string& persistentIdentifier() const;
 
 private:
     SceneConfiguration configuration_;

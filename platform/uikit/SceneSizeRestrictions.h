@@ -1,7 +1,8 @@
 #pragma once
 
 // How small and how large the user may make a scene's windows. A scene's restrictions start with
-// no minimum (zero) and no maximum (as large as the system allows). Main-thread objects.
+// no minimum (zero) and no maximum (as large as the system allows). Main-thread objects: each
+// entry checks the thread.
 
 #include "platform/uikit/Geometry.h"
 #include "platform/uikit/Runtime.h"
@@ -10,10 +11,10 @@ namespace platform::uikit {
 
 class SceneSizeRestrictions : public Object {
 public:
-    Size minimumSize() const { return minimumSize_; }
-    void setMinimumSize(Size size) { minimumSize_ = size; }
-    Size maximumSize() const { return maximumSize_; }
-    void setMaximumSize(Size size) { maximumSize_ = size; }
+    Size minimumSize() const;
+    void setMinimumSize(Size size);
+    Size maximumSize() const;
+    void setMaximumSize(Size size);
 
 private:
     Size minimumSize_{};

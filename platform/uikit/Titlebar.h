@@ -1,7 +1,8 @@
 #pragma once
 
 // The title bar of a Mac window scene: whether it shows the window's title, and its toolbar. A
-// scene's title bar starts with its title visible and a toolbar. Main-thread objects.
+// scene's title bar starts with its title visible and a toolbar. Main-thread objects: each entry
+// checks the thread.
 
 #include "platform/uikit/Runtime.h"
 
@@ -14,8 +15,8 @@ enum class TitlebarTitleVisibility : int { Visible = 0, Hidden = 1 };
 
 class Toolbar : public Object {
 public:
-    explicit Toolbar(std::string identifier) : identifier_(std::move(identifier)) {}
-    const std::string& identifier() const { return identifier_; }
+    explicit Toolbar(std::string identifier);
+    const std::string& identifier() const;
 
 private:
     std::string identifier_;
@@ -23,14 +24,14 @@ private:
 
 class Titlebar : public Object {
 public:
-    Titlebar() : toolbar_(std::make_shared<Toolbar>("standard")) {}
+    Titlebar();
 
-    TitlebarTitleVisibility titleVisibility() const { return titleVisibility_; }
-    void setTitleVisibility(TitlebarTitleVisibility visibility) { titleVisibility_ = visibility; }
+    TitlebarTitleVisibility titleVisibility() const;
+    void setTitleVisibility(TitlebarTitleVisibility visibility);
 
-    std::shared_ptr<Toolbar> toolbar() const { return toolbar_; }
+    std::shared_ptr<Toolbar> toolbar() const;
     /// Null removes the toolbar.
-    void setToolbar(std::shared_ptr<Toolbar> toolbar) { toolbar_ = std::move(toolbar); }
+    void setToolbar(std::shared_ptr<Toolbar> toolbar);
 
 private:
     TitlebarTitleVisibility titleVisibility_ = TitlebarTitleVisibility::Visible;

@@ -1,7 +1,7 @@
 #include "platform/uikit/View.h"
 
 #include "platform/diagnostics/Report.h"
-#include "platform/uikit/MainThreadChecker.h"
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 
@@ -9,14 +9,16 @@
 
 namespace platform::uikit {
 
-View::View(Rect frame) : frame_(frame) { requireMainThread("-[UIView initWithFrame:]"); }
+View::View(Rect frame) : frame_(frame) { dispatch::requireMainThread("-[UIView initWithFrame:]"); }
 
 View::View(const Coder& coder) : frame_(coder.decodeRectForKey("frame")) {
-    requireMainThread("-[UIView initWithCoder:]");
+    dispatch::requireMainThread("-[UIView initWithCoder:]");
 }
 
+View::~View() { dispatch::reportUnlessMainThread("-[UIView dealloc]"); }
+
 void View::addSubview(const std::shared_ptr<View>& view) {
-    requireMainThread("-[UIView addSubview:]");
+    dispatch::requireMainThread("-[UIView addSubview:]");
     if (!view) return;
     // A view inside itself would make the tree a loop that every walk up it follows for ever.
     for (std::shared_ptr<View> ancestor = sharedAs<View>(); ancestor; ancestor = ancestor->superview()) {
@@ -31,7 +33,7 @@ void View::addSubview(const std::shared_ptr<View>& view) {
 }
 
 void View::removeFromSuperview() {
-    requireMainThread("-[UIView removeFromSuperview]");
+    dispatch::requireMainThread("-[UIView removeFromSuperview]");
     const std::shared_ptr<View> superview = superview_.lock();
     superview_.reset();
     if (!superview) return;
@@ -40,12 +42,13 @@ void View::removeFromSuperview() {
 }
 
 std::shared_ptr<Window> View::window() const {
+    dispatch::requireMainThread("-[UIView window]");
     const std::shared_ptr<View> superview = superview_.lock();
     return superview ? superview->window() : nullptr;
 }
 
 bool View::becomeFirstResponder() {
-    requireMainThread("-[UIView becomeFirstResponder]");
+    dispatch::requireMainThread("-[UIView becomeFirstResponder]");
     const std::shared_ptr<Window> containing = window();
     if (!containing) return false;
     containing->setFirstResponder(sharedAs<Responder>());
@@ -53,37 +56,38 @@ bool View::becomeFirstResponder() {
 }
 
 std::shared_ptr<Responder> View::nextResponder() const {
+    dispatch::requireMainThread("-[UIView nextResponder]");
     if (std::shared_ptr<ViewController> controller = controller_.lock()) return controller;
     return superview_.lock();
 }
 
 Rect View::frame() const {
-    requireMainThread("-[UIView frame]");
+    dispatch::requireMainThread("-[UIView frame]");
     return frame_;
 }
 
 void View::setFrame(Rect frame) {
-    requireMainThread("-[UIView setFrame:]");
+    dispatch::requireMainThread("-[UIView setFrame:]");
     frame_ = frame;
 }
 
 double View::alpha() const {
-    requireMainThread("-[UIView alpha]");
+    dispatch::requireMainThread("-[UIView alpha]");
     return alpha_;
 }
 
 void View::setAlpha(double alpha) {
-    requireMainThread("-[UIView setAlpha:]");
+    dispatch::requireMainThread("-[UIView setAlpha:]");
     alpha_ = alpha;
 }
 
 bool View::isUserInteractionEnabled() const {
-    requireMainThread("-[UIView isUserInteractionEnabled]");
+    dispatch::requireMainThread("-[UIView isUserInteractionEnabled]");
     return userInteractionEnabled_;
 }
 
 void View::setUserInteractionEnabled(bool enabled) {
-    requireMainThread("-[UIView setUserInteractionEnabled:]");
+    dispatch::requireMainThread("-[UIView setUserInteractionEnabled:]");
     userInteractionEnabled_ = enabled;
 }
 
@@ -94,67 +98,67 @@ bool View::receivesTouches() const {
 }
 
 Size View::intrinsicContentSize() const {
-    requireMainThread("-[UIView intrinsicContentSize]");
+    dispatch::requireMainThread("-[UIView intrinsicContentSize]");
     return {kViewNoIntrinsicMetric, kViewNoIntrinsicMetric};
 }
 
 void View::invalidateIntrinsicContentSize() {
-    requireMainThread("-[UIView invalidateIntrinsicContentSize]");
+    dispatch::requireMainThread("-[UIView invalidateIntrinsicContentSize]");
     ++intrinsicContentSizeInvalidations_;
 }
 
 int View::intrinsicContentSizeInvalidationsForTesting() const {
-    requireMainThread("-[UIView invalidateIntrinsicContentSize]");
+    dispatch::requireMainThread("-[UIView invalidateIntrinsicContentSize]");
     return intrinsicContentSizeInvalidations_;
 }
 
 bool View::translatesAutoresizingMaskIntoConstraints() const {
-    requireMainThread("-[UIView translatesAutoresizingMaskIntoConstraints]");
+    dispatch::requireMainThread("-[UIView translatesAutoresizingMaskIntoConstraints]");
     return translatesAutoresizingMaskIntoConstraints_;
 }
 
 void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
-    requireMainThread("-[UIView setTranslatesAutoresizingMaskIntoConstraints:]");
+    dispatch::requireMainThread("-[UIView setTranslatesAutoresizingMaskIntoConstraints:]");
     translatesAutoresizingMaskIntoConstraints_ = translates;
 }
 
 LayoutXAxisAnchor View::leadingAnchor() const {
-    requireMainThread("-[UIView leadingAnchor]");
+    dispatch::requireMainThread("-[UIView leadingAnchor]");
     return {sharedAs<View>(), LayoutAttribute::Leading};
 }
 
 LayoutXAxisAnchor View::trailingAnchor() const {
-    requireMainThread("-[UIView trailingAnchor]");
+    dispatch::requireMainThread("-[UIView trailingAnchor]");
     return {sharedAs<View>(), LayoutAttribute::Trailing};
 }
 
 LayoutXAxisAnchor View::centerXAnchor() const {
-    requireMainThread("-[UIView centerXAnchor]");
+    dispatch::requireMainThread("-[UIView centerXAnchor]");
     return {sharedAs<View>(), LayoutAttribute::CenterX};
 }
 
 LayoutYAxisAnchor View::centerYAnchor() const {
-    requireMainThread("-[UIView centerYAnchor]");
+    dispatch::requireMainThread("-[UIView centerYAnchor]");
     return {sharedAs<View>(), LayoutAttribute::CenterY};
 }
 
 LayoutDimension View::widthAnchor() const {
-    requireMainThread("-[UIView widthAnchor]");
+    dispatch::requireMainThread("-[UIView widthAnchor]");
     return {sharedAs<View>(), LayoutAttribute::Width};
 }
 
 LayoutDimension View::heightAnchor() const {
-    requireMainThread("-[UIView heightAnchor]");
+    dispatch::requireMainThread("-[UIView heightAnchor]");
     return {sharedAs<View>(), LayoutAttribute::Height};
 }
 
 std::vector<std::shared_ptr<LayoutConstraint>> View::constraints() const {
-    requireMainThread("-[UIView constraints]");
+    dispatch::requireMainThread("-[UIView constraints]");
     return constraints_;
 }
 
 std::vector<std::shared_ptr<LayoutConstraint>> View::constraintsAffectingLayoutForAxis(LayoutAxis axis) const {
-    requireMainThread("-[UIView constraintsAffectingLayoutForAxis:]");
+    dispatch::requireMainThread("-[UIView constraintsAffectingLayoutForAxis:]");
     // A constraint that involves this view is installed here or on one of its ancestors.
     std::vector<std::shared_ptr<LayoutConstraint>> affecting;
     for (std::shared_ptr<const View> holder = sharedAs<const View>(); holder; holder = holder->superview()) {

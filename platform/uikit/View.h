@@ -5,7 +5,8 @@
 // view to its superview. It has a frame, an alpha, a user-interaction switch (off, the view and
 // everything inside it take no touches), an intrinsic content size that subclasses report, and
 // layout anchors; it holds the active constraints installed on it. Main-thread objects: every
-// method but the destructor checks the thread (see MainThreadChecker.h).
+// method checks the thread, and so does the destructor, since letting a view go tears down its
+// tree (see platform/dispatch/MainThreadChecker.h).
 
 #include "platform/uikit/Coder.h"
 #include "platform/uikit/Geometry.h"
@@ -28,6 +29,7 @@ public:
     explicit View(Rect frame = {});
     /// Decodes the view from an archive.
     explicit View(const Coder& coder);
+    ~View() override;
 
     std::shared_ptr<View> superview() const { return superview_.lock(); }
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }

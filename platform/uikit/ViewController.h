@@ -6,7 +6,8 @@
 // that is already in this controller's presentation chain, is refused with a warning, as UIKit
 // refuses it. A dismissal may be under way for a while (an animated one): the
 // controller stays presented, marked as being dismissed, until the dismissal ends. Main-thread
-// objects.
+// objects: each entry checks the thread, and so does the destructor, since a controller takes its
+// view with it.
 
 #include "platform/uikit/View.h"
 
@@ -16,23 +17,26 @@ namespace platform::uikit {
 
 class ViewController : public Responder {
 public:
+    ViewController();
+    ~ViewController() override;
+
     /// The controller's view, made on first use.
     std::shared_ptr<View> view();
-    bool isViewLoaded() const { return view_ != nullptr; }
+    bool isViewLoaded() const;
     /// Replaces the view, in the same place in the tree.
     void setView(std::shared_ptr<View> view);
 
-    std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
-    std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
+    std::shared_ptr<ViewController> presentedViewController() const;
+    std::shared_ptr<ViewController> presentingViewController() const;
     /// The container controller holding this one, or null.
-    std::shared_ptr<ViewController> parentViewController() const { return parent_.lock(); }
+    std::shared_ptr<ViewController> parentViewController() const;
 
     void present(std::shared_ptr<ViewController> controller);
     /// Dismisses the presented controller at once.
     void dismissPresented();
     /// Starts dismissing the presented controller; it stays presented until dismissPresented().
     void beginDismissingPresented();
-    bool isBeingDismissed() const { return beingDismissed_; }
+    bool isBeingDismissed() const;
 
     std::shared_ptr<Responder> nextResponder() const override;
 

@@ -1,5 +1,6 @@
 #include "platform/uikit/WindowScene.h"
 
+#include "platform/dispatch/MainThreadChecker.h"
 #include "platform/uikit/Window.h"
 
 namespace platform::uikit {
@@ -15,7 +16,23 @@ std::shared_ptr<WindowScene> WindowScene::make(WindowSceneFeatures features) {
         std::make_shared<SceneSession>(SceneConfiguration{.name = "Default Configuration"}), features);
 }
 
+std::shared_ptr<Titlebar> WindowScene::titlebar() const {
+    dispatch::requireMainThread("-[UIWindowScene titlebar]");
+    return titlebar_;
+}
+
+std::shared_ptr<SceneSizeRestrictions> WindowScene::sizeRestrictions() const {
+    dispatch::requireMainThread("-[UIWindowScene sizeRestrictions]");
+    return sizeRestrictions_;
+}
+
+std::vector<std::shared_ptr<Window>> WindowScene::windows() const {
+    dispatch::requireMainThread("-[UIWindowScene windows]");
+    return windows_;
+}
+
 std::shared_ptr<Window> WindowScene::keyWindow() const {
+    dispatch::requireMainThread("-[UIWindowScene keyWindow]");
     for (const auto& window : windows_)
         if (window->isKeyWindow()) return window;
     return nullptr;

@@ -3,7 +3,7 @@
 // A window scene: a scene that shows windows. On the Mac it has a title bar and size
 // restrictions; each may be absent (a scene on another kind of device has neither), which tests
 // choose when making one. It holds its windows; at most one window of the application is key.
-// Main-thread objects.
+// Main-thread objects: each entry checks the thread.
 
 #include "platform/uikit/Scene.h"
 #include "platform/uikit/SceneSizeRestrictions.h"
@@ -30,11 +30,11 @@ public:
     static std::shared_ptr<WindowScene> make(WindowSceneFeatures features = {});
 
     /// Null when the scene has no title bar.
-    std::shared_ptr<Titlebar> titlebar() const { return titlebar_; }
+    std::shared_ptr<Titlebar> titlebar() const;
     /// Null when the scene has no size restrictions.
-    std::shared_ptr<SceneSizeRestrictions> sizeRestrictions() const { return sizeRestrictions_; }
+    std::shared_ptr<SceneSizeRestrictions> sizeRestrictions() const;
 
-    std::vector<std::shared_ptr<Window>> windows() const { return windows_; }
+    std::vector<std::shared_ptr<Window>> windows() const;
     /// This scene's window that is the key window, or null.
     std::shared_ptr<Window> keyWindow() const;
 

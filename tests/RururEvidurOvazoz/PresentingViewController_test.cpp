@@ -1,8 +1,10 @@
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
+#include "platform/diagnostics/Report.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
 #include "platform/uikit/WindowScene.h"
+#include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,17 @@ TEST_F(PresentingViewController, IsFoundThroughSceneWindowRootAndPresentationInT
         const auto expected = c.arrange();
         EXPECT_EQ(HybridRururEvidurOvazoz::findPresentingViewController(), expected) << c.name;
     }
+}
+
+TEST_F(PresentingViewController, IsLookedForOnTheMainThreadOnly) {
+    const auto window = addWindow(connectWindowScene(SceneActivationState::ForegroundActive));
+    window->makeKeyWindow();
+    platform::diagnostics::ReportCapture capture;
+    // The search starts at the application, which belongs to the main thread.
+    EXPECT_TRUE(harness::stoppedOnAnotherThread([] { HybridRururEvidurOvazoz::findPresentingViewController(); }));
+    EXPECT_EQ(harness::reportedTexts(capture),
+              std::vector{harness::mainThreadMisuse("+[UIApplication sharedApplication]")});
+    EXPECT_EQ(HybridRururEvidurOvazoz::findPresentingViewController(), window->rootViewController());
 }
 
 } // namespace

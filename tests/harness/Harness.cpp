@@ -16,4 +16,15 @@ void settleJavaScriptThread() {
     await(platform::host::JavaScriptThread::shared().call([] {}), "the JavaScript thread to settle");
 }
 
+std::string mainThreadMisuse(std::string_view method) {
+    return std::string(method) + " must be used from main thread only";
+}
+
+std::vector<std::string> reportedTexts(const platform::diagnostics::ReportCapture& capture) {
+    std::vector<std::string> texts;
+    for (const auto& report : capture.reports())
+        texts.push_back((report.severity == platform::diagnostics::Severity::Fatal ? "" : "(warning) ") + report.text);
+    return texts;
+}
+
 } // namespace harness

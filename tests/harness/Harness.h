@@ -4,6 +4,7 @@
 // thread; tests pump the main run loop until what they wait for has happened, and run calls on
 // the JavaScript thread while the main thread keeps turning (so hand-offs to the main queue go on).
 
+#include "platform/diagnostics/Report.h"
 #include "platform/dispatch/MainRunLoop.h"
 #include "platform/host/JavaScriptThread.h"
 
@@ -12,8 +13,10 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 namespace harness {
 
@@ -75,5 +78,26 @@ auto onAnotherThread(Work work) {
     thread.join();
     return result.get();
 }
+
+/// Runs `work` on a thread of its own while the main thread keeps turning, and answers whether a
+/// fatal error stopped it (diagnostics::FatalStop, thrown while the test captures reports): for
+/// main-thread entries called from elsewhere.
+template <typename Work>
+bool stoppedOnAnotherThread(Work work) {
+    return onAnotherThread([&] {
+        try {
+            work();
+        } catch (const platform::diagnostics::FatalStop&) {
+            return true;
+        }
+        return false;
+    });
+}
+
+/// What the main-thread checker reports when `method` is called from another thread.
+std::string mainThreadMisuse(std::string_view method);
+
+/// The texts of the reports captured so far, in order, each marked "(warning) " unless fatal.
+std::vector<std::string> reportedTexts(const platform::diagnostics::ReportCapture& capture);
 
 } // namespace harness

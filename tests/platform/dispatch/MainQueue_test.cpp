@@ -4,12 +4,14 @@
 #include "tests/harness/Harness.h"
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 using platform::dispatch::isMainThread;
 using platform::dispatch::MainQueue;
+using platform::dispatch::MainRunLoop;
 
 TEST(MainQueue, RunsAsyncBlocksOnTheMainThreadInTheOrderPosted) {
     std::vector<int> order;
@@ -41,6 +43,36 @@ TEST(MainQueue, SyncFromTheMainThreadIsReportedInsteadOfDeadlocking) {
     MainQueue::sync([&] { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_TRUE(capture.contains("MainQueue::sync() called on the main thread"));
+}
+
+TEST(MainRunLoop, TurnsOnlyOnTheMainThreadAndStopsACallFromAnotherWithAFatalError) {
+    MainRunLoop& loop = MainRunLoop::shared();
+    std::atomic<bool> ran{false};
+    const struct {
+        const char* expected;
+        std::function<void()> turn;
+    } cases[] = {
+        {"MainRunLoop::run()", [&] { loop.run(); }},
+        {"MainRunLoop::runUntil()", [&] { loop.runUntil([&] { return ran.load(); }); }},
+        {"MainRunLoop::drain()", [&] { loop.drain(); }},
+    };
+    for (const auto& c : cases) {
+        platform::diagnostics::ReportCapture capture;
+        ran = false;
+        std::atomic<bool> ranOffMain{false};
+        // Ends whichever turning runs it, so that a loop turning on the wrong thread comes back too.
+        MainQueue::async([&] {
+            ranOffMain = !isMainThread();
+            ran = true;
+            loop.stop();
+        });
+        const bool stopped = harness::stoppedOnAnotherThread(c.turn);
+        harness::drainMainRunLoop();
+        if (stopped) loop.run(); // takes the stop that the block asked for, and returns at once
+        EXPECT_TRUE(stopped) << c.expected;
+        EXPECT_FALSE(ranOffMain) << c.expected;
+        EXPECT_EQ(harness::reportedTexts(capture), std::vector{harness::mainThreadMisuse(c.expected)});
+    }
 }
 
 TEST(JavaScriptThread, RunsCallsOffTheMainThreadWhileTheMainThreadKeepsTurning) {

@@ -1,11 +1,9 @@
-// Views, controls and their constraints: what the stand-in keeps, how a tap reaches a target, and
-// that UIKit refuses every thread but the main one.
+// Views, controls and their constraints: what the stand-in keeps and how a tap reaches a target.
 
 #include "platform/diagnostics/Report.h"
 #include "platform/uikit/Control.h"
 #include "platform/uikit/LayoutConstraint.h"
 #include "platform/uikit/View.h"
-#include "tests/harness/Harness.h"
 #include "tests/platform/uikit/UIKitTesting.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +13,6 @@
 #include <vector>
 
 using namespace platform::uikit;
-using platform::diagnostics::FatalStop;
 using platform::diagnostics::ReportCapture;
 using uikit_testing::RecordingResponder;
 
@@ -160,47 +157,4 @@ TEST_F(Constraints, BetweenViewsWithoutACommonAncestorAreAFatalErrorAndStayInact
     constraint->setActive(true);
     EXPECT_FALSE(constraint->isActive());
     EXPECT_TRUE(capture.contains("no common ancestor"));
-}
-
-TEST(MainThreadChecker, ReportsViewsControlsAndConstraintsTouchedFromAnotherThreadAsFatal) {
-    const auto view = std::make_shared<View>();
-    const auto control = std::make_shared<Control>();
-    view->addSubview(control);
-    const auto constraint = control->widthAnchor().constraintEqualToConstant(10);
-    const struct {
-        const char* expected;
-        std::function<void()> touch;
-    } cases[] = {
-        {"-[UIView initWithFrame:]", [] { View(); }},
-        {"-[UIView addSubview:]", [&] { view->addSubview(std::shared_ptr<View>()); }},
-        {"-[UIView setAlpha:]", [&] { view->setAlpha(0.5); }},
-        {"-[UIView setUserInteractionEnabled:]", [&] { view->setUserInteractionEnabled(false); }},
-        {"-[UIView invalidateIntrinsicContentSize]", [&] { view->invalidateIntrinsicContentSize(); }},
-        {"-[UIView leadingAnchor]", [&] { view->leadingAnchor(); }},
-        {"-[UIControl setEnabled:]", [&] { control->setEnabled(false); }},
-        {"-[UIControl addTarget:action:forControlEvents:]",
-         [&] { control->addTarget(view, "tapped:", ControlEvents::TouchUpInside); }},
-        {"-[NSLayoutConstraint setActive:]", [&] { constraint->setActive(true); }},
-    };
-    for (const auto& c : cases) {
-        ReportCapture capture;
-        const bool stopped = harness::onAnotherThread([&] {
-            try {
-                c.touch();
-            } catch (const FatalStop&) {
-                return true;
-            }
-            return false;
-        });
-        EXPECT_TRUE(stopped) << c.expected;
-        ASSERT_EQ(capture.reports().size(), 1u) << c.expected;
-        EXPECT_EQ(capture.reports()[0].severity, platform::diagnostics::Severity::Fatal) << c.expected;
-        EXPECT_EQ(capture.reports()[0].text, std::string(c.expected) + " must be used from main thread only");
-    }
-    // Nothing changed.
-    EXPECT_EQ(view->alpha(), 1.0);
-    EXPECT_TRUE(view->isUserInteractionEnabled());
-    EXPECT_TRUE(control->isEnabled());
-    EXPECT_FALSE(constraint->isActive());
-    EXPECT_EQ(view->intrinsicContentSizeInvalidationsForTesting(), 0);
 }
