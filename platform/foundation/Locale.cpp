@@ -235,7 +235,9 @@ Locale::Language::Language(std::string_view identifier)
 
 std::string Locale::Language::maximalIdentifier() const {
     if (!hasLanguageCode_) {
-        return hyphenForm(icuText_);
+        // ICU's conversion may take a later subtag for the language ("und-hin_D_" becomes "hi").
+        std::string written = hyphenForm(icuText_);
+        return hasLanguageSubtag(written) ? "und" : written;
     }
     const char* id = icuText_.c_str();
     std::optional<std::string> maximal = writtenByIcu([id](char* out, std::int32_t capacity, UErrorCode* status) {

@@ -54,6 +54,7 @@ const LanguageCase languageCases[] = {
     {"four letters", "root", "und", std::nullopt, std::nullopt, std::nullopt},
     {"nine letters", "abcdefghi", "und", std::nullopt, std::nullopt, std::nullopt},
     {"leading separator", "-en", "und-EN", std::nullopt, std::nullopt, "EN"},
+    {"subtags that ICU would write as a language", "-hin_D_", "und", std::nullopt, std::nullopt, "HIN"},
     {"non-ASCII letter", "\xc3\xa9n", "und", std::nullopt, std::nullopt, std::nullopt},
     {"embedded NUL", std::string("en\0-GB", 6), "und-GB", std::nullopt, std::nullopt, "GB"},
 };
