@@ -30,17 +30,34 @@ bool hasLanguageSubtagLength(std::string_view subtag) {
     return (subtag.size() >= 2 && subtag.size() <= 3) || (subtag.size() >= 5 && subtag.size() <= 8);
 }
 
-/// Whether `code` is one of the two-letter codes written one after another in `codes`.
-bool isOneOfTwoLetterCodes(std::string_view code, std::string_view codes) {
-    if (code.size() != 2) {
+/// Whether `code` is one of the codes of its length written one after another in `codes`.
+bool isOneOfCodes(std::string_view code, std::string_view codes) {
+    if (code.empty()) {
         return false;
     }
-    for (std::size_t index = 0; index + 1 < codes.size(); index += 2) {
-        if (codes[index] == code[0] && codes[index + 1] == code[1]) {
+    for (std::size_t index = 0; index + code.size() <= codes.size(); index += code.size()) {
+        if (codes.substr(index, code.size()) == code) {
             return true;
         }
     }
     return false;
+}
+
+/// The deprecated language codes that ICU's maximisation keeps and its conversion to a language
+/// tag renames ("iw" becomes "he", "gav" becomes "dev"), by length. Asking ICU costs as much as
+/// a maximisation, and for a three-letter code several.
+constexpr std::string_view renamedTwoLetterLanguages = "iniwjijwmo";
+constexpr std::string_view renamedThreeLetterLanguages =
+    "aamadpaueayxbgmbjdccqcjrckacmkcoycqudrhdrwgavgfxggngtiguvhrribiilwjegkgckghkojkrmktrkvskwqkxekzj"
+    "kztliilmmmegmstmwjmytnadncpnnxntsounpcrpmcpmuppapprprypuzscaskktduthcthxtietkktlwtmptnetnftsfuok"
+    "xbaxiaxkhxsjybdymaymtyosyuu";
+
+bool isRenamedLanguage(std::string_view language) {
+    switch (language.size()) {
+    case 2: return isOneOfCodes(language, renamedTwoLetterLanguages);
+    case 3: return isOneOfCodes(language, renamedThreeLetterLanguages);
+    default: return false;
+    }
 }
 
 /// The first subtag: everything before the first separator or keyword mark.
@@ -195,12 +212,11 @@ std::optional<std::string> subtagOf(const std::string& text, Subtag subtag) {
 
 /// The hyphen form of a name that ICU wrote. Language, script and region alone only need "-"
 /// for "_", done here since ICU's own conversion costs as much as a maximisation; ICU converts
-/// the rest, and the deprecated codes that its conversion renames ("iw" becomes "he").
+/// the rest, and the deprecated codes that its conversion renames.
 std::string hyphenForm(std::string name) {
     const NameParts parts = partsOfName(name);
-    const bool joinable = !parts.hasMore && hasCanonicalSubtags(parts) &&
-                          !isOneOfTwoLetterCodes(parts.language, "iniwjijwmo") &&
-                          !isOneOfTwoLetterCodes(parts.region, "BUDDFXTPYDZR");
+    const bool joinable = !parts.hasMore && hasCanonicalSubtags(parts) && !isRenamedLanguage(parts.language) &&
+                          !isOneOfCodes(parts.region, "BUDDFXTPYDZR");
     if (joinable) {
         std::replace(name.begin(), name.end(), '_', '-');
         return name;
@@ -219,7 +235,9 @@ Locale::Language::Language(std::string_view identifier)
 
 std::string Locale::Language::maximalIdentifier() const {
     if (!hasLanguageCode_) {
-        return hyphenForm(icuText_);
+        // ICU's conversion may take a later subtag for the language ("und-hin_D_" becomes "hi").
+        std::string written = hyphenForm(icuText_);
+        return hasLanguageSubtag(written) ? "und" : written;
     }
     const char* id = icuText_.c_str();
     std::optional<std::string> maximal = writtenByIcu([id](char* out, std::int32_t capacity, UErrorCode* status) {

@@ -163,7 +163,7 @@ TEST(SpeechOnDeviceModule, NoRecogniserAskedForWithoutCandidates) {
 }
 
 TEST(SpeechOnDeviceModule, RequestWithoutLanguageCodeAsksTheSpeechFrameworkNothing) {
-    for (const std::string request : {"", "und", "und-US", "123", "x", "root"}) {
+    for (const std::string request : {"", "und", "und-US", "123", "x", "root", "-hin_D_"}) {
         const speech::ScopedSpeechConfiguration scope(speechPlatform(english, "en_US"));
         EXPECT_EQ(onDeviceLanguage(request), std::nullopt) << '"' << request << '"';
         EXPECT_EQ(scope.supportedLocalesRequests(), 0u) << '"' << request << '"';

@@ -1,10 +1,12 @@
 #include "platform/foundation/Locale.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unicode/uloc.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,8 @@ const LanguageCase languageCases[] = {
     {"lower-case region", "en-gb", "en-Latn-GB", "en", std::nullopt, "GB"},
     {"keywords", "en_GB@calendar=gregorian", "en-Latn-GB-u-ca-gregory", "en", std::nullopt, "GB"},
     {"deprecated language code", "iw", "he-Hebr-IL", "iw", std::nullopt, std::nullopt},
+    {"deprecated three-letter language code", "gav", "dev", "gav", std::nullopt, std::nullopt},
+    {"deprecated three-letter code with likely data", "kxe", "tvd-Latn-ZZ", "kxe", std::nullopt, std::nullopt},
     {"deprecated region code", "pt-TP", "pt-Latn-TL", "pt", std::nullopt, "TP"},
     {"variant after a language alone", "sl-rozaj", "sl-Latn-SI-rozaj", "sl", std::nullopt, std::nullopt},
     {"language without likely data", "abcdefgh", "abcdefgh", "abcdefgh", std::nullopt, std::nullopt},
@@ -50,6 +54,7 @@ const LanguageCase languageCases[] = {
     {"four letters", "root", "und", std::nullopt, std::nullopt, std::nullopt},
     {"nine letters", "abcdefghi", "und", std::nullopt, std::nullopt, std::nullopt},
     {"leading separator", "-en", "und-EN", std::nullopt, std::nullopt, "EN"},
+    {"subtags that ICU would write as a language", "-hin_D_", "und", std::nullopt, std::nullopt, "HIN"},
     {"non-ASCII letter", "\xc3\xa9n", "und", std::nullopt, std::nullopt, std::nullopt},
     {"embedded NUL", std::string("en\0-GB", 6), "und-GB", std::nullopt, std::nullopt, "GB"},
 };
@@ -62,6 +67,26 @@ TEST(LocaleLanguage, MaximisesAndSplitsIdentifiers) {
         EXPECT_EQ(language.script(), testCase.script) << testCase.name;
         EXPECT_EQ(language.region(), testCase.region) << testCase.name;
     }
+}
+
+/// What one of ICU's functions that write into a buffer writes.
+template <typename Function>
+std::string icuWrites(Function function) {
+    char buffer[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    function(buffer, static_cast<int32_t>(sizeof buffer - 1), &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+    return std::string(buffer);
+}
+
+/// The identifier maximised and written as a language tag by ICU alone.
+std::string icuMaximalIdentifier(const char* identifier) {
+    const std::string maximal = icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
+        return uloc_addLikelySubtags(identifier, out, capacity, status);
+    });
+    return icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
+        return uloc_toLanguageTag(maximal.c_str(), out, capacity, false, status);
+    });
 }
 
 // Language reads canonical identifiers and joins plain maximal names itself; ICU's own reading
@@ -106,23 +131,10 @@ TEST(LocaleLanguage, AgreesWithIcu) {
         "art-lojban",
         "en--GB",
     };
-    const auto icuWrites = [](auto function) {
-        char buffer[ULOC_FULLNAME_CAPACITY] = {};
-        UErrorCode status = U_ZERO_ERROR;
-        function(buffer, static_cast<int32_t>(sizeof buffer - 1), &status);
-        EXPECT_TRUE(U_SUCCESS(status));
-        return std::string(buffer);
-    };
     const auto orNone = [](std::string subtag) { return subtag.empty() ? std::nullopt : std::optional(subtag); };
     for (const char* identifier : identifiers) {
         const Locale::Language language(identifier);
-        const std::string maximal = icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
-            return uloc_addLikelySubtags(identifier, out, capacity, status);
-        });
-        EXPECT_EQ(language.maximalIdentifier(), icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
-                      return uloc_toLanguageTag(maximal.c_str(), out, capacity, false, status);
-                  }))
-            << identifier;
+        EXPECT_EQ(language.maximalIdentifier(), icuMaximalIdentifier(identifier)) << identifier;
         EXPECT_EQ(language.languageCode(), orNone(icuWrites([&](char* out, int32_t capacity, UErrorCode* status) {
                       return uloc_getLanguage(identifier, out, capacity, status);
                   })))
@@ -136,6 +148,30 @@ TEST(LocaleLanguage, AgreesWithIcu) {
                   })))
             << identifier;
     }
+}
+
+// ICU's conversion renames deprecated codes that its maximisation keeps ("gav" becomes "dev"); a
+// maximal name that Language joins itself must never hold one.
+TEST(LocaleLanguage, WritesEveryTwoAndThreeLetterLanguageAsIcuDoes) {
+    std::vector<std::string> differing;
+    const auto check = [&](const std::string& code) {
+        if (code == "und") {
+            return; // names no language, so Language leaves it as it is
+        }
+        const std::string written = Locale::Language(code).maximalIdentifier();
+        if (written != icuMaximalIdentifier(code.c_str())) {
+            differing.push_back(code + " as " + written);
+        }
+    };
+    for (char first = 'a'; first <= 'z'; ++first) {
+        for (char second = 'a'; second <= 'z'; ++second) {
+            check({first, second});
+            for (char third = 'a'; third <= 'z'; ++third) {
+                check({first, second, third});
+            }
+        }
+    }
+    EXPECT_THAT(differing, testing::IsEmpty());
 }
 
 TEST(LocaleLanguage, MaximalIdentifierReadsBackAsItsParts) {
