@@ -18,9 +18,8 @@ void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion comp
 }
 
 void AuthorizationState::setNeedsTokenRefresh() {
-    if (!OperationScript::shared().record(
-            {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = weak_from_this().lock()}))
-        return;
+    OperationScript::shared().record(
+        {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = weak_from_this().lock()});
     needsTokenRefresh_.store(true, std::memory_order_release);
 }
 

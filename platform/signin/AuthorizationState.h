@@ -3,9 +3,10 @@
 // The authorization state of a token session: it hands out fresh tokens through its fresh-token
 // action and carries the needs-token-refresh mark, which makes the next fresh-token action refresh
 // the tokens before it hands them out (that action takes the mark away). Both operations are
-// main-thread only; a call from another thread is reported as fatal and does nothing. What the
-// action completes with is scripted by tests (OperationScript.h): its completion comes exactly once,
-// on the thread the test chose, the main queue unless it chose otherwise.
+// main-thread only; a call from another thread is a fatal error, which stops it before it does
+// anything. What the action completes with is scripted by tests (OperationScript.h): its
+// completion comes exactly once, on the thread the test chose, the main queue unless it chose
+// otherwise.
 
 #include "platform/foundation/NSError.h"
 

@@ -17,7 +17,7 @@ std::optional<Configuration> SignIn::configuration() const {
 }
 
 void SignIn::setConfiguration(Configuration configuration) {
-    if (!OperationScript::shared().record({.operation = Operation::SetConfiguration})) return;
+    OperationScript::shared().record({.operation = Operation::SetConfiguration});
     std::lock_guard lock(mutex_);
     configuration_ = std::move(configuration);
 }
@@ -66,7 +66,7 @@ void SignIn::signIn(std::shared_ptr<uikit::ViewController> presenting, std::opti
 }
 
 void SignIn::signOut() {
-    if (!OperationScript::shared().record({.operation = Operation::SignOut, .user = userNow()})) return;
+    OperationScript::shared().record({.operation = Operation::SignOut, .user = userNow()});
     signedOut();
 }
 

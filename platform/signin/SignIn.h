@@ -2,9 +2,9 @@
 
 // The sign-in SDK's one shared instance: its configuration, its current user, its stored sign-in
 // (what restore rebuilds on a later run) and its operations. The operations are main-thread only:
-// a call from another thread is reported as fatal and does nothing. configuration() and
-// currentUser() may be read from any thread and always answer a whole value, never one
-// half-written. The instance lives until the process exits.
+// a call from another thread is a fatal error, which stops it before it does anything.
+// configuration() and currentUser() may be read from any thread and always answer a whole value,
+// never one half-written. The instance lives until the process exits.
 //
 // What the operations complete with is scripted by tests through OperationScript (see there for
 // holding a completion and releasing it later, and for what each call records). Each completion
