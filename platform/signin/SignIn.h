@@ -34,6 +34,8 @@ class ViewController;
 
 namespace platform::signin {
 
+struct Outcome;
+
 /// Called with an error or none.
 using DisconnectCompletion = std::function<void(std::optional<foundation::NSError> error)>;
 
@@ -90,8 +92,13 @@ private:
     SignIn() = default;
     /// The current user, read without counting the read.
     std::shared_ptr<const GoogleUser> userNow() const;
-    /// Makes `user` the current user and the stored sign-in.
-    void signedIn(std::shared_ptr<const GoogleUser> user);
+    /// Makes the user that `outcome` hands back without an error the current user and the stored
+    /// sign-in; any other outcome changes nothing.
+    void signedIn(const Outcome& outcome);
+    /// The completion of an interactive sign-in or an add-scopes: signs in as above, then hands
+    /// `completion` the result (made of the user and the server auth code, when there is a user)
+    /// and the error.
+    static std::function<void(const Outcome&)> finishingSignIn(SignInCompletion completion);
     void signedOut();
 
     mutable std::mutex mutex_;
