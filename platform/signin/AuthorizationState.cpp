@@ -6,9 +6,10 @@
 namespace platform::signin {
 
 void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion completion) {
-    // The tokens handed out are fresh, so the mark goes; a call off the main thread, which does
-    // nothing, leaves it.
-    const bool refreshDue = dispatch::isMainThread() && needsTokenRefresh_.exchange(false, std::memory_order_acq_rel);
+    // The tokens handed out are fresh, so the mark goes; a call off the main thread, which stops
+    // before it does anything, leaves it. relaxed: an exchange reads the latest mark whatever its
+    // order, and the mark publishes nothing else.
+    const bool refreshDue = dispatch::isMainThread() && needsTokenRefresh_.exchange(false, std::memory_order_relaxed);
     OperationScript::shared().run({.operation = Operation::PerformActionWithFreshTokens,
                                    .authorizationState = weak_from_this().lock(),
                                    .tokenRefreshDue = refreshDue},
@@ -20,7 +21,8 @@ void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion comp
 void AuthorizationState::setNeedsTokenRefresh() {
     OperationScript::shared().record(
         {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = weak_from_this().lock()});
-    needsTokenRefresh_.store(true, std::memory_order_release);
+    // relaxed: nothing written before the mark is read by whoever sees it.
+    needsTokenRefresh_.store(true, std::memory_order_relaxed);
 }
 
 } // namespace platform::signin
