@@ -12,11 +12,7 @@ namespace marbletoft::rurur_evidur_ovazoz::generated {
 std::shared_ptr<GoogleSignInButtonComponentView> GoogleSignInButtonComponentView::make() {
     auto object = std::dynamic_pointer_cast<HybridGoogleSignInButtonSpec>(
         platform::bridge::HybridObjectRegistry::create(HybridGoogleSignInButtonSpec::kName));
-    if (!object) {
-        platform::diagnostics::report(platform::diagnostics::Severity::Fatal,
-                                      "no native view object registered as 'GoogleSignInButton'");
-        return nullptr;
-    }
+    if (!object) platform::diagnostics::fatalError("no native view object registered as 'GoogleSignInButton'");
     auto component = std::make_shared<GoogleSignInButtonComponentView>(object);
     component->setContentView(object->view());
     return component;

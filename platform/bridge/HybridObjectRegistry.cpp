@@ -15,7 +15,8 @@ foundation::FactoryRegistry<HybridObject>& constructors() {
 } // namespace
 
 bool HybridObjectRegistry::registerConstructor(std::string name, Constructor constructor) {
-    return constructors().add(std::move(name), std::move(constructor));
+    constructors().add(std::move(name), std::move(constructor));
+    return true;
 }
 
 std::shared_ptr<HybridObject> HybridObjectRegistry::create(std::string_view name) { return constructors().make(name); }

@@ -2,8 +2,8 @@
 
 // The constructors of native objects by name. Subsystems register theirs from static initialisers
 // when the executable loads; the JavaScript side then asks for an object by name and each request
-// gets a new object. Any thread. A name registered twice is a programming error, reported as fatal;
-// the first constructor stays.
+// gets a new object. Any thread. A name registered twice is a fatal error, and the first
+// constructor stays.
 
 #include "platform/bridge/HybridObject.h"
 
@@ -18,8 +18,8 @@ class HybridObjectRegistry {
 public:
     using Constructor = std::function<std::shared_ptr<HybridObject>()>;
 
-    /// Answers whether the constructor was registered (false when the name was taken), so that a
-    /// static initialiser can be written as `static const bool registered = registerConstructor(...);`.
+    /// Answers true once the constructor is registered, so that a static initialiser can be written
+    /// as `static const bool registered = registerConstructor(...);`.
     static bool registerConstructor(std::string name, Constructor constructor);
 
     /// A new object from the constructor registered as `name`, or nullptr when there is none.

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the JavaScript side calls to reach native objects (and what tests call in its place). Both
-// run on the JavaScript thread only; a call from any other thread is reported as fatal.
+// run on the JavaScript thread only; a call from any other thread is a fatal error.
 
 #include "platform/host/JsValue.h"
 

@@ -97,9 +97,8 @@ private:
             if (!outcome_.isEmpty()) {
                 const char* first = stateLocked() == PromiseState::Resolved ? "resolved" : "rejected";
                 const char* second = outcome.hasValue() ? "resolve" : "reject";
-                diagnostics::report(diagnostics::Severity::Warning, std::string("a promise that was already ") + first +
-                                                                        " got a second settlement (" + second +
-                                                                        "); it is ignored");
+                diagnostics::warn(std::string("a promise that was already ") + first + " got a second settlement (" +
+                                  second + "); it is ignored");
                 return;
             }
             outcome_ = std::move(outcome);

@@ -11,10 +11,11 @@
 // The submit function runs at once, on the task's thread and in the same turn of its executor, before
 // that executor is given up. Resuming is allowed from any thread, with a value, an error or an
 // exception_ptr, and never runs the task inline: the task goes on, on a later turn, on the executor
-// it waited on. Copies of a continuation share it: the first resume counts; another is reported as
-// fatal, naming the label, and ignored. When the last copy goes without any resume, that is
-// reported naming the label and the task is resumed with ContinuationDropped rather than left
-// suspended for ever. Reports go through platform/diagnostics/Report.h.
+// it waited on. Copies of a continuation share it: the first resume counts; another is a fatal
+// error, naming the label, that does not throw (diagnostics::fatalErrorWithoutThrowing(): a resume
+// may come on a thread with nobody to catch), and is ignored. When the last copy goes without any
+// resume, that is a warning naming the label, and the task is resumed with ContinuationDropped
+// rather than left suspended for ever. Reports go through platform/diagnostics/Report.h.
 //
 // Under ThreadSanitizer, resume from another thread with an error that owns its text (such as a
 // platform::foundation::Error): libstdc++'s std::runtime_error family shares its text between the
@@ -74,8 +75,7 @@ public:
     // The last copy is gone, so nobody can resume concurrently with this check.
     ~ContinuationResumer() {
         if (state_->resumed.load(std::memory_order_acquire)) return;
-        diagnostics::report(diagnostics::Severity::Warning,
-                            "checked continuation '" + state_->label + "' was dropped without being resumed");
+        diagnostics::warn("checked continuation '" + state_->label + "' was dropped without being resumed");
         std::exception_ptr dropped = std::make_exception_ptr(ContinuationDropped(state_->label));
         settle(Outcome<T>::failure(std::move(dropped)));
     }
@@ -92,8 +92,8 @@ public:
 
     void settleOnce(Outcome<T> outcome) {
         if (!settle(std::move(outcome)))
-            diagnostics::report(diagnostics::Severity::Fatal,
-                                "checked continuation '" + state_->label + "' was resumed more than once");
+            diagnostics::fatalErrorWithoutThrowing("checked continuation '" + state_->label +
+                                                   "' was resumed more than once");
     }
 
     const std::string& label() const { return state_->label; }
@@ -132,7 +132,7 @@ private:
 
     void finish(Outcome<T> outcome) const {
         if (!resumer_) {
-            diagnostics::report(diagnostics::Severity::Fatal, "resumed a moved-from checked continuation");
+            diagnostics::fatalErrorWithoutThrowing("resumed a moved-from checked continuation");
             return;
         }
         resumer_->settleOnce(std::move(outcome));
@@ -165,10 +165,11 @@ public:
             thrown = std::current_exception();
         }
         // Resumed only once the handler above has let go of the exception, so that the task, on
-        // its thread, is the exception's last owner.
+        // its thread, is the exception's last owner. When it was resumed already, the report must
+        // not throw: an exception out of here would resume the task a second time.
         if (thrown && !resumer->settle(Outcome<T>::failure(std::move(thrown))))
-            diagnostics::report(diagnostics::Severity::Fatal, "checked continuation '" + resumer->label() +
-                                                                  "' was resumed, then its submit function threw");
+            diagnostics::fatalErrorWithoutThrowing("checked continuation '" + resumer->label() +
+                                                   "' was resumed, then its submit function threw");
     }
 
     T await_resume() { return std::move(state_->outcome).take(); }

@@ -18,8 +18,7 @@ Sink& sink() {
     return *instance;
 }
 
-} // namespace
-
+/// Records the report while a capture lives; otherwise prints it, and a fatal one aborts.
 void report(Severity severity, std::string text) {
     Sink& s = sink();
     {
@@ -33,10 +32,16 @@ void report(Severity severity, std::string text) {
     if (severity == Severity::Fatal) std::abort();
 }
 
+} // namespace
+
+void warn(std::string text) { report(Severity::Warning, std::move(text)); }
+
 void fatalError(const std::string& text) {
     report(Severity::Fatal, text);
     throw FatalStop(text);
 }
+
+void fatalErrorWithoutThrowing(std::string text) noexcept { report(Severity::Fatal, std::move(text)); }
 
 ReportCapture::ReportCapture() {
     std::lock_guard lock(sink().mutex);

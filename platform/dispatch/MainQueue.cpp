@@ -12,10 +12,7 @@ namespace platform::dispatch {
 void MainQueue::async(Block block) { MainRunLoop::shared().post(std::move(block)); }
 
 void MainQueue::sync(const Block& block) {
-    if (isMainThread()) {
-        diagnostics::report(diagnostics::Severity::Fatal, "MainQueue::sync() called on the main thread would deadlock");
-        return;
-    }
+    if (isMainThread()) diagnostics::fatalError("MainQueue::sync() called on the main thread would deadlock");
     waitForBlockOn([](Block posted) { MainRunLoop::shared().post(std::move(posted)); }, block);
 }
 

@@ -2,8 +2,8 @@
 
 // The main dispatch queue. Blocks run one at a time, in order, on the main thread, in the one line
 // of work of the main run loop. async() may be called from any thread and returns at once; sync()
-// waits until the block has run, and calling it from the main thread itself is a programming
-// error (reported as fatal: the real queue would deadlock).
+// waits until the block has run, and calling it from the main thread itself is a fatal error (the
+// real queue would deadlock), which stops before the block is queued.
 
 #include "platform/dispatch/MainRunLoop.h"
 

@@ -17,9 +17,9 @@ void requireMainThread(std::string_view method) {
     diagnostics::fatalError(misuse(method));
 }
 
-void reportUnlessMainThread(std::string_view method) {
+void reportUnlessMainThread(std::string_view method) noexcept {
     if (isMainThread()) return;
-    diagnostics::report(diagnostics::Severity::Fatal, misuse(method));
+    diagnostics::fatalErrorWithoutThrowing(misuse(method));
 }
 
 } // namespace platform::dispatch

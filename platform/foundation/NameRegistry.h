@@ -3,8 +3,8 @@
 // Entries by name, for what the platform finds from a name given at run time: UIKit's classes, the
 // object bridge's native objects and the host's native view components. Registrations come from
 // static initialisers and last for the process; every function is safe from any thread. A name
-// registered twice is a programming error, reported as fatal: one of the two would otherwise never
-// be found, and which one would depend on the order of static initialisation. The first entry stays.
+// registered twice is a programming error, a fatal error: one of the two would otherwise never be
+// found, and which one would depend on the order of static initialisation. The first entry stays.
 
 #include "platform/diagnostics/Report.h"
 
@@ -26,16 +26,13 @@ public:
     /// `kind` names what is registered in the duplicate report: "a class is already registered as 'X'".
     explicit NameRegistry(std::string kind) : kind_(std::move(kind)) {}
 
-    /// Answers whether the entry was registered (false when the name was taken, reported).
-    bool add(std::string name, Entry entry) {
+    void add(std::string name, Entry entry) {
         std::unique_lock lock(mutex_);
         if (entries_.contains(name)) {
             lock.unlock();
-            diagnostics::report(diagnostics::Severity::Fatal, kind_ + " is already registered as '" + name + "'");
-            return false;
+            diagnostics::fatalError(kind_ + " is already registered as '" + name + "'");
         }
         entries_.emplace(std::move(name), std::move(entry));
-        return true;
     }
 
     /// A copy of the entry registered as `name`, or none.

@@ -15,7 +15,8 @@ foundation::NameRegistry<ComponentDescriptor>& components() {
 
 bool ComponentRegistry::registerComponent(ComponentDescriptor descriptor) {
     std::string name = descriptor.name;
-    return components().add(std::move(name), std::move(descriptor));
+    components().add(std::move(name), std::move(descriptor));
+    return true;
 }
 
 std::optional<ComponentDescriptor> ComponentRegistry::find(std::string_view name) { return components().find(name); }

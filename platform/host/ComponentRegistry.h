@@ -2,8 +2,8 @@
 
 // The native view components the host can mount, by component name. Components register when the
 // executable loads, from static initialisers; the host looks them up when the JavaScript side
-// mounts one. Any thread. A name registered twice is a programming error, reported as fatal; the
-// first registration stays.
+// mounts one. Any thread. A name registered twice is a fatal error, and the first
+// registration stays.
 
 #include "platform/host/ComponentView.h"
 #include "platform/host/JsValue.h"
@@ -30,7 +30,7 @@ struct ComponentDescriptor {
 
 class ComponentRegistry {
 public:
-    /// Answers whether the component was registered, so that a static initialiser can be written as
+    /// Answers true once the component is registered, so that a static initialiser can be written as
     /// `static const bool registered = registerComponent(...);`.
     static bool registerComponent(ComponentDescriptor descriptor);
     static std::optional<ComponentDescriptor> find(std::string_view name);

@@ -14,11 +14,11 @@ void reportUncaughtError(std::exception_ptr error) {
         std::rethrow_exception(std::move(error));
     } catch (const JsError& thrown) {
         // what() would end at a NUL that the JavaScript text may hold.
-        diagnostics::report(diagnostics::Severity::Warning, "uncaught JavaScript error: " + thrown.message());
+        diagnostics::warn("uncaught JavaScript error: " + thrown.message());
     } catch (const std::exception& thrown) {
-        diagnostics::report(diagnostics::Severity::Warning, std::string("uncaught JavaScript error: ") + thrown.what());
+        diagnostics::warn(std::string("uncaught JavaScript error: ") + thrown.what());
     } catch (...) {
-        diagnostics::report(diagnostics::Severity::Warning, "uncaught JavaScript error");
+        diagnostics::warn("uncaught JavaScript error");
     }
 }
 
@@ -34,9 +34,7 @@ JavaScriptThread& JavaScriptThread::shared() {
 
 void JavaScriptThread::requireCurrent(std::string_view entryPoint) {
     if (shared().isCurrent()) return;
-    const std::string text = std::string(entryPoint) + " called off the JavaScript thread";
-    diagnostics::report(diagnostics::Severity::Fatal, text);
-    throw JsError(text);
+    diagnostics::fatalError(std::string(entryPoint) + " called off the JavaScript thread");
 }
 
 } // namespace platform::host

@@ -18,8 +18,7 @@ public:
     static JavaScriptThread& shared();
 
     /// Entry points that only the JavaScript side may call check it with this: off the JavaScript
-    /// thread, `entryPoint` is reported as fatal and a JsError is thrown (reached only while a test
-    /// captures reports), so the call stops here.
+    /// thread, a fatal error naming `entryPoint`, so the call stops here.
     static void requireCurrent(std::string_view entryPoint);
 
 private:

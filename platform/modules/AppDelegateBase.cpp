@@ -9,11 +9,8 @@ namespace {
 /// Passes an event to every subscriber, on the main thread only.
 template <class Event>
 void forward(std::string_view event, const Event& deliver) {
-    if (!dispatch::isMainThread()) {
-        diagnostics::report(diagnostics::Severity::Fatal,
-                            "AppDelegateBase: " + std::string(event) + " must be called on the main thread");
-        return;
-    }
+    if (!dispatch::isMainThread())
+        diagnostics::fatalError("AppDelegateBase: " + std::string(event) + " must be called on the main thread");
     for (const auto& subscriber : AppDelegateSubscribers::all()) deliver(*subscriber);
 }
 

@@ -3,7 +3,7 @@
 // The module framework's application-delegate base: a UIKit responder acting as the application
 // delegate, which passes the application's life-cycle events to the framework's subscribers.
 // Launch goes to every subscriber and answers true. Its events belong to the main thread; a call
-// from another thread is reported as fatal.
+// from another thread is a fatal error, which stops it before any subscriber hears of it.
 
 #include "platform/modules/AppDelegateSubscriber.h"
 #include "platform/uikit/ApplicationDelegate.h"

@@ -18,12 +18,9 @@ std::shared_ptr<HostFactoryDelegate> FrameworkHostFactory::frameworkDelegate() c
 }
 
 std::shared_ptr<host::RootView> FrameworkHostFactory::makeRootView(host::RootViewContent content) {
-    if (!frameworkDelegate()) {
-        diagnostics::report(
-            diagnostics::Severity::Fatal,
+    if (!frameworkDelegate())
+        diagnostics::fatalError(
             "FrameworkHostFactory: the factory's delegate is gone or does not derive from HostFactoryDelegate");
-        return nullptr;
-    }
     return host::HostFactory::makeRootView(std::move(content));
 }
 

@@ -2,7 +2,7 @@
 
 // A native module as the JavaScript side holds it: call its synchronous functions, listen to its
 // events. Every method is a call from JavaScript and is made on the JavaScript thread (anything
-// else is reported as fatal). The handle holds the module weakly: once the application context
+// else is a fatal error). The handle holds the module weakly: once the application context
 // has gone, calls and new listeners are refused with a JsError and removals do nothing.
 
 #include "platform/host/JsValue.h"

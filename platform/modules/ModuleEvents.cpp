@@ -105,18 +105,17 @@ void ModuleEvents::postHook(const std::function<void()>& hook, std::string_view 
         try {
             hook();
         } catch (const std::exception& error) {
-            diagnostics::report(diagnostics::Severity::Warning, what + " threw: " + error.what());
+            diagnostics::warn(what + " threw: " + error.what());
         } catch (...) {
-            diagnostics::report(diagnostics::Severity::Warning, what + " threw");
+            diagnostics::warn(what + " threw");
         }
     });
 }
 
 void ModuleEvents::send(std::string_view eventName, host::JsObject body) {
     if (!declares(eventName)) {
-        diagnostics::report(diagnostics::Severity::Warning, "native module '" + moduleName_ +
-                                                                "' sent the undeclared event '" +
-                                                                std::string(eventName) + "'; dropped");
+        diagnostics::warn("native module '" + moduleName_ + "' sent the undeclared event '" + std::string(eventName) +
+                          "'; dropped");
         return;
     }
     host::JavaScriptThread::shared().post(

@@ -10,7 +10,7 @@
 namespace platform::modules {
 namespace {
 
-void stop(const std::string& why) { diagnostics::report(diagnostics::Severity::Fatal, "SceneDelegateBase: " + why); }
+[[noreturn]] void stop(const std::string& why) { diagnostics::fatalError("SceneDelegateBase: " + why); }
 
 } // namespace
 
@@ -19,16 +19,16 @@ void SceneDelegateBase::sceneWillConnectToSession(const std::shared_ptr<uikit::S
                                                   const uikit::SceneConnectionOptions& options) {
     const auto windowScene = std::dynamic_pointer_cast<uikit::WindowScene>(scene);
     if (!windowScene) return;
-    if (!dispatch::isMainThread()) return stop("a scene must connect on the main thread");
+    if (!dispatch::isMainThread()) stop("a scene must connect on the main thread");
 
     uikit::Application& application = uikit::Application::shared();
     const std::shared_ptr<uikit::ApplicationDelegate> delegate = application.delegate();
     const auto appDelegate = std::dynamic_pointer_cast<AppDelegateBase>(delegate);
-    if (!appDelegate) return stop("the application delegate must derive from AppDelegateBase");
+    if (!appDelegate) stop("the application delegate must derive from AppDelegateBase");
     const auto provider = std::dynamic_pointer_cast<HostFactoryProvider>(delegate);
-    if (!provider) return stop("the application delegate must implement HostFactoryProvider");
+    if (!provider) stop("the application delegate must implement HostFactoryProvider");
     const std::shared_ptr<host::HostFactory> factory = provider->factory();
-    if (!factory) return stop("the application delegate gives no host factory");
+    if (!factory) stop("the application delegate gives no host factory");
 
     std::shared_ptr<uikit::Window> window = uikit::Window::makeForScene(windowScene);
     setWindow(window);

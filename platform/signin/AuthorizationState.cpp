@@ -6,9 +6,10 @@
 namespace platform::signin {
 
 void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion completion) {
-    // The tokens handed out are fresh, so the mark goes; a call off the main thread, which does
-    // nothing, leaves it.
-    const bool refreshDue = dispatch::isMainThread() && needsTokenRefresh_.exchange(false, std::memory_order_acq_rel);
+    // The tokens handed out are fresh, so the mark goes; a call off the main thread, which stops
+    // before it does anything, leaves it. relaxed: an exchange reads the latest mark whatever its
+    // order, and the mark publishes nothing else.
+    const bool refreshDue = dispatch::isMainThread() && needsTokenRefresh_.exchange(false, std::memory_order_relaxed);
     OperationScript::shared().run({.operation = Operation::PerformActionWithFreshTokens,
                                    .authorizationState = weak_from_this().lock(),
                                    .tokenRefreshDue = refreshDue},
@@ -18,10 +19,10 @@ void AuthorizationState::performActionWithFreshTokens(FreshTokensCompletion comp
 }
 
 void AuthorizationState::setNeedsTokenRefresh() {
-    if (!OperationScript::shared().record(
-            {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = weak_from_this().lock()}))
-        return;
-    needsTokenRefresh_.store(true, std::memory_order_release);
+    OperationScript::shared().record(
+        {.operation = Operation::SetNeedsTokenRefresh, .authorizationState = weak_from_this().lock()});
+    // relaxed: nothing written before the mark is read by whoever sees it.
+    needsTokenRefresh_.store(true, std::memory_order_relaxed);
 }
 
 } // namespace platform::signin

@@ -16,15 +16,7 @@ void GoogleUser::addScopes(std::vector<std::string> scopes, std::shared_ptr<uiki
                                    .presenting = std::move(presenting),
                                    .scopes = std::move(scopes),
                                    .user = weak_from_this().lock()},
-                                  [completion = std::move(completion)](const Outcome& outcome) {
-                                      std::shared_ptr<const SignInResult> result;
-                                      if (outcome.user)
-                                          result = std::make_shared<const SignInResult>(outcome.user,
-                                                                                        outcome.serverAuthCode);
-                                      if (!outcome.error && outcome.user)
-                                          SignIn::sharedInstance().signedIn(outcome.user);
-                                      completion(std::move(result), outcome.error);
-                                  });
+                                  SignIn::finishingSignIn(std::move(completion)));
 }
 
 void GoogleUser::refreshTokensIfNeeded(UserCompletion completion) const {

@@ -6,10 +6,10 @@
 // user read on one thread stays whole while the SDK publishes another on the main thread.
 //
 // A user's two operations, add-scopes and refresh-if-needed, are main-thread only: a call from
-// another thread is reported as fatal and does nothing. What they complete with is scripted by
-// tests (OperationScript.h); each completion comes exactly once. A user that add-scopes hands back
-// without an error becomes the SDK's current user and its stored sign-in; refresh-if-needed changes
-// nobody's sign-in: the user it hands back carries the fresh tokens.
+// another thread is a fatal error, which stops it before it does anything. What they complete with
+// is scripted by tests (OperationScript.h); each completion comes exactly once. A user that
+// add-scopes hands back without an error becomes the SDK's current user and its stored sign-in;
+// refresh-if-needed changes nobody's sign-in: the user it hands back carries the fresh tokens.
 
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/URL.h"

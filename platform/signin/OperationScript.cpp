@@ -15,7 +15,19 @@ dispatch::WorkQueue& sdkThread() {
     return *queue;
 }
 
-void fatal(std::string text) { diagnostics::report(diagnostics::Severity::Fatal, std::move(text)); }
+bool completesOnMainQueueOnly(Operation operation) {
+    return operation == Operation::SignIn || operation == Operation::AddScopes;
+}
+
+/// Whether `asked` is refused for `operation`, whose completion then comes on the main queue.
+bool refused(Operation operation, CompletionThread asked) {
+    return completesOnMainQueueOnly(operation) && asked != CompletionThread::MainQueue;
+}
+
+[[noreturn]] void refuseCompletionThread(Operation operation) {
+    diagnostics::fatalError("the sign-in SDK's " + std::string(operationName(operation)) +
+                            " completes on the main queue only");
+}
 
 } // namespace
 
@@ -40,9 +52,12 @@ OperationScript& OperationScript::shared() {
 }
 
 void OperationScript::answer(Operation operation, Outcome outcome, CompletionThread thread) {
-    thread = allowedThread(operation, thread);
-    std::lock_guard lock(mutex_);
-    scripted_[operation].push_back({std::move(outcome), thread});
+    const bool refusedThread = refused(operation, thread);
+    {
+        std::lock_guard lock(mutex_);
+        scripted_[operation].push_back({std::move(outcome), refusedThread ? CompletionThread::MainQueue : thread});
+    }
+    if (refusedThread) refuseCompletionThread(operation);
 }
 
 void OperationScript::hold(Operation operation) {
@@ -52,19 +67,22 @@ void OperationScript::hold(Operation operation) {
 
 void OperationScript::release(std::size_t id, Outcome outcome, CompletionThread thread) {
     Deliver deliver;
+    Operation operation;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         const auto held = held_.find(id);
         if (held == held_.end()) {
-            fatal("the sign-in SDK holds no completion of call " + std::to_string(id));
-            return;
+            lock.unlock();
+            diagnostics::fatalError("the sign-in SDK holds no completion of call " + std::to_string(id));
         }
         deliver = std::move(held->second);
         held_.erase(held);
         calls_[id].held = false;
-        thread = allowedThread(calls_[id].operation, thread);
+        operation = calls_[id].operation;
     }
-    deliverOn(thread, std::move(deliver), std::move(outcome));
+    const bool refusedThread = refused(operation, thread);
+    deliverOn(refusedThread ? CompletionThread::MainQueue : thread, std::move(deliver), std::move(outcome));
+    if (refusedThread) refuseCompletionThread(operation);
 }
 
 std::vector<Call> OperationScript::calls() const {
@@ -79,16 +97,16 @@ std::vector<Call> OperationScript::callsOf(Operation operation) const {
     return matching;
 }
 
-bool OperationScript::record(Call call) {
+void OperationScript::record(Call call) {
     std::unique_lock lock(mutex_);
-    return enter(call, lock);
+    enter(call, lock);
 }
 
 void OperationScript::run(Call call, Deliver deliver, std::optional<Outcome> unscripted) {
     Step step{std::move(unscripted), CompletionThread::MainQueue};
     {
         std::unique_lock lock(mutex_);
-        if (!enter(call, lock)) return;
+        enter(call, lock);
         auto& queued = scripted_[call.operation];
         if (!queued.empty()) {
             step = std::move(queued.front());
@@ -116,24 +134,16 @@ void OperationScript::reset() {
 }
 
 // The lock is passed in so that a call is numbered and recorded in one step.
-bool OperationScript::enter(Call& call, std::unique_lock<std::mutex>& lock) {
+void OperationScript::enter(Call& call, std::unique_lock<std::mutex>& lock) {
     if (!dispatch::isMainThread()) {
         lock.unlock();
-        fatal("the sign-in SDK's " + std::string(operationName(call.operation)) + " was called off the main thread");
-        return false;
+        diagnostics::fatalError("the sign-in SDK's " + std::string(operationName(call.operation)) +
+                                " was called off the main thread");
     }
     call.id = calls_.size();
     call.thread = std::this_thread::get_id();
     call.turn = concurrency::isRunningMainActorStep() ? CallingTurn::MainActorStep : CallingTurn::OwnTurn;
     calls_.push_back(call);
-    return true;
-}
-
-CompletionThread OperationScript::allowedThread(Operation operation, CompletionThread asked) {
-    const bool mainQueueOnly = operation == Operation::SignIn || operation == Operation::AddScopes;
-    if (!mainQueueOnly || asked == CompletionThread::MainQueue) return asked;
-    fatal("the sign-in SDK's " + std::string(operationName(operation)) + " completes on the main queue only");
-    return CompletionThread::MainQueue;
 }
 
 void OperationScript::deliverOn(CompletionThread thread, Deliver deliver, Outcome outcome) {

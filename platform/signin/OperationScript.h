@@ -8,11 +8,12 @@
 // releases it (restore alone answers on its own instead, unless a test holds its next call: see
 // SignIn.h and hold()). A completion comes exactly once, on the thread chosen for it: the main
 // queue (a later turn of the main thread) by default. Operations whose completion the SDK promises
-// on the main queue (interactive sign-in, add-scopes) take no other choice; asking for one is
-// reported as fatal and the main queue is used.
+// on the main queue (interactive sign-in, add-scopes) take no other choice: asking for one is a
+// fatal error, which stops the asking call once its outcome is kept for the main queue.
 //
-// The SDK's operations are main-thread only: a call from another thread is reported as fatal,
-// recorded nowhere and completed never. Tests may script, release and read from any thread.
+// The SDK's operations are main-thread only: a call from another thread is a fatal error, which
+// stops it before it is recorded, so it is completed never. Tests may script, release and read
+// from any thread.
 //
 //     auto& script = OperationScript::shared();
 //     script.answer(Operation::Disconnect, {.error = someError}, CompletionThread::SDKThread);
@@ -136,8 +137,8 @@ public:
     /// Makes the next call of `operation` that has no outcome yet wait for release(), also where the
     /// SDK would answer on its own; taken in order with the scripted outcomes.
     void hold(Operation operation);
-    /// Completes the held call `id` with `outcome`. Releasing a call that is not held is reported
-    /// as fatal and does nothing.
+    /// Completes the held call `id` with `outcome`. Releasing a call that is not held is a fatal
+    /// error, which stops before anything is completed.
     void release(std::size_t id, Outcome outcome, CompletionThread thread = CompletionThread::MainQueue);
     /// Every call since the last reset, in order.
     std::vector<Call> calls() const;
@@ -146,9 +147,9 @@ public:
     // For the SDK's operations.
 
     using Deliver = std::function<void(const Outcome&)>;
-    /// Records a call that has no completion. False, with a fatal report, off the main thread: the
-    /// caller then does nothing.
-    bool record(Call call);
+    /// Records a call that has no completion. Off the main thread, a fatal error: the caller stops
+    /// here and does nothing.
+    void record(Call call);
     /// Records the call and completes it through `deliver`, exactly once: with the next scripted
     /// outcome, else with `unscripted` on the main queue when given, else when released.
     void run(Call call, Deliver deliver, std::optional<Outcome> unscripted = std::nullopt);
@@ -163,8 +164,7 @@ private:
     };
 
     OperationScript() = default;
-    bool enter(Call& call, std::unique_lock<std::mutex>& lock);
-    static CompletionThread allowedThread(Operation operation, CompletionThread asked);
+    void enter(Call& call, std::unique_lock<std::mutex>& lock);
     static void deliverOn(CompletionThread thread, Deliver deliver, Outcome outcome);
 
     mutable std::mutex mutex_;

@@ -17,7 +17,7 @@ std::optional<Configuration> SignIn::configuration() const {
 }
 
 void SignIn::setConfiguration(Configuration configuration) {
-    if (!OperationScript::shared().record({.operation = Operation::SetConfiguration})) return;
+    OperationScript::shared().record({.operation = Operation::SetConfiguration});
     std::lock_guard lock(mutex_);
     configuration_ = std::move(configuration);
 }
@@ -41,7 +41,7 @@ void SignIn::restorePreviousSignIn(UserCompletion completion) {
     OperationScript::shared().run(
         {.operation = Operation::RestorePreviousSignIn},
         [completion = std::move(completion)](const Outcome& outcome) {
-            if (!outcome.error && outcome.user) sharedInstance().signedIn(outcome.user);
+            sharedInstance().signedIn(outcome);
             completion(outcome.user, outcome.error);
         },
         std::move(onItsOwn));
@@ -55,18 +55,11 @@ void SignIn::signIn(std::shared_ptr<uikit::ViewController> presenting, std::opti
                                    .loginHint = std::move(loginHint),
                                    .scopes = std::move(additionalScopes),
                                    .nonce = std::move(nonce)},
-                                  [completion = std::move(completion)](const Outcome& outcome) {
-                                      std::shared_ptr<const SignInResult> result;
-                                      if (outcome.user)
-                                          result = std::make_shared<const SignInResult>(outcome.user,
-                                                                                        outcome.serverAuthCode);
-                                      if (!outcome.error && outcome.user) sharedInstance().signedIn(outcome.user);
-                                      completion(std::move(result), outcome.error);
-                                  });
+                                  finishingSignIn(std::move(completion)));
 }
 
 void SignIn::signOut() {
-    if (!OperationScript::shared().record({.operation = Operation::SignOut, .user = userNow()})) return;
+    OperationScript::shared().record({.operation = Operation::SignOut, .user = userNow()});
     signedOut();
 }
 
@@ -126,10 +119,20 @@ std::shared_ptr<const GoogleUser> SignIn::userNow() const {
     return currentUser_;
 }
 
-void SignIn::signedIn(std::shared_ptr<const GoogleUser> user) {
+void SignIn::signedIn(const Outcome& outcome) {
+    if (outcome.error || !outcome.user) return;
     std::lock_guard lock(mutex_);
-    currentUser_ = user;
-    storedSignIn_ = std::move(user);
+    currentUser_ = outcome.user;
+    storedSignIn_ = outcome.user;
+}
+
+std::function<void(const Outcome&)> SignIn::finishingSignIn(SignInCompletion completion) {
+    return [completion = std::move(completion)](const Outcome& outcome) {
+        sharedInstance().signedIn(outcome);
+        std::shared_ptr<const SignInResult> result;
+        if (outcome.user) result = std::make_shared<const SignInResult>(outcome.user, outcome.serverAuthCode);
+        completion(std::move(result), outcome.error);
+    };
 }
 
 void SignIn::signedOut() {

@@ -2,9 +2,9 @@
 
 // The sign-in SDK's one shared instance: its configuration, its current user, its stored sign-in
 // (what restore rebuilds on a later run) and its operations. The operations are main-thread only:
-// a call from another thread is reported as fatal and does nothing. configuration() and
-// currentUser() may be read from any thread and always answer a whole value, never one
-// half-written. The instance lives until the process exits.
+// a call from another thread is a fatal error, which stops it before it does anything.
+// configuration() and currentUser() may be read from any thread and always answer a whole value,
+// never one half-written. The instance lives until the process exits.
 //
 // What the operations complete with is scripted by tests through OperationScript (see there for
 // holding a completion and releasing it later, and for what each call records). Each completion
@@ -33,6 +33,8 @@ class ViewController;
 }
 
 namespace platform::signin {
+
+struct Outcome;
 
 /// Called with an error or none.
 using DisconnectCompletion = std::function<void(std::optional<foundation::NSError> error)>;
@@ -90,8 +92,13 @@ private:
     SignIn() = default;
     /// The current user, read without counting the read.
     std::shared_ptr<const GoogleUser> userNow() const;
-    /// Makes `user` the current user and the stored sign-in.
-    void signedIn(std::shared_ptr<const GoogleUser> user);
+    /// Makes the user that `outcome` hands back without an error the current user and the stored
+    /// sign-in; any other outcome changes nothing.
+    void signedIn(const Outcome& outcome);
+    /// The completion of an interactive sign-in or an add-scopes: signs in as above, then hands
+    /// `completion` the result (made of the user and the server auth code, when there is a user)
+    /// and the error.
+    static std::function<void(const Outcome&)> finishingSignIn(SignInCompletion completion);
     void signedOut();
 
     mutable std::mutex mutex_;

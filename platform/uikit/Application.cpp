@@ -39,17 +39,15 @@ std::vector<std::shared_ptr<Scene>> Application::connectedScenes() const {
     return connectedScenes_;
 }
 
-bool Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options) {
+void Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options) {
     dispatch::requireMainThread("-[UIApplication connectScene:options:]");
     const std::shared_ptr<SceneSession> session = scene->session();
     if (!scene->delegate() && session && session->configuration().delegateClassName) {
         const std::string& className = *session->configuration().delegateClassName;
         auto delegate = std::dynamic_pointer_cast<SceneDelegate>(ClassRegistry::make(className));
-        if (!delegate) {
-            diagnostics::report(diagnostics::Severity::Fatal,
-                                "the scene configuration names '" + className + "', which is no scene delegate class");
-            return false;
-        }
+        if (!delegate)
+            diagnostics::fatalError("the scene configuration names '" + className +
+                                    "', which is no scene delegate class");
         scene->setDelegate(std::move(delegate));
     }
     connectedScenes_.push_back(scene);
@@ -57,7 +55,6 @@ bool Application::connectScene(const std::shared_ptr<Scene>& scene, const SceneC
     if (const std::shared_ptr<SceneDelegate> delegate = scene->delegate())
         delegate->sceneWillConnectToSession(scene, session, options);
     scene->setActivationState(SceneActivationState::ForegroundActive);
-    return true;
 }
 
 void Application::connectSceneForTesting(std::shared_ptr<Scene> scene) {

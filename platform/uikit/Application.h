@@ -30,9 +30,9 @@ public:
 
     /// Connects a scene as UIKit does: gives it a delegate made from its configuration's class
     /// name (unless it has one), adds it to the connected scenes, tells the delegate it will
-    /// connect, and makes it active. A class name the runtime does not know is a fatal error, and
-    /// leaves the scene unconnected. Answers whether the scene connected.
-    bool connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options);
+    /// connect, and makes it active. A class name the runtime does not know is a fatal error, which
+    /// stops before the scene is connected.
+    void connectScene(const std::shared_ptr<Scene>& scene, const SceneConnectionOptions& options);
     /// Adds a scene to the connected scenes, and nothing else.
     void connectSceneForTesting(std::shared_ptr<Scene> scene);
     void disconnectAllScenesForTesting();

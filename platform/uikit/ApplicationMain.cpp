@@ -63,11 +63,7 @@ std::shared_ptr<WindowScene> launchApplication(const std::optional<std::string>&
     Application& application = Application::shared();
     if (delegateClassName) {
         auto delegate = std::dynamic_pointer_cast<ApplicationDelegate>(ClassRegistry::make(*delegateClassName));
-        if (!delegate) {
-            diagnostics::report(diagnostics::Severity::Fatal,
-                                "'" + *delegateClassName + "' is no application delegate class");
-            return nullptr;
-        }
+        if (!delegate) diagnostics::fatalError("'" + *delegateClassName + "' is no application delegate class");
         application.setDelegate(std::move(delegate));
     }
     if (const auto delegate = application.delegate())
@@ -76,15 +72,12 @@ std::shared_ptr<WindowScene> launchApplication(const std::optional<std::string>&
 
     const std::optional<foundation::Dictionary> info = foundation::Bundle::main().infoDictionary();
     std::optional<SceneConfiguration> configuration = info ? windowSceneConfiguration(*info) : std::nullopt;
-    if (!configuration) {
-        diagnostics::report(diagnostics::Severity::Fatal, "the application's Info.plist (in " +
-                                                              foundation::Bundle::main().bundlePath().string() +
-                                                              ") describes no window scene");
-        return nullptr;
-    }
+    if (!configuration)
+        diagnostics::fatalError("the application's Info.plist (in " + foundation::Bundle::main().bundlePath().string() +
+                                ") describes no window scene");
     auto scene =
         std::make_shared<WindowScene>(std::make_shared<SceneSession>(std::move(*configuration)), WindowSceneFeatures{});
-    if (!application.connectScene(scene, {})) return nullptr;
+    application.connectScene(scene, {});
     return scene;
 }
 
@@ -105,13 +98,9 @@ std::string describeWindowScene(const WindowScene& scene) {
 int UIApplicationMain(int, char*[], std::optional<std::string> principalClassName,
                       std::optional<std::string> delegateClassName) {
     dispatch::adoptCurrentThreadAsMain();
-    if (principalClassName) {
-        diagnostics::report(diagnostics::Severity::Fatal,
-                            "only the default application class is available, not '" + *principalClassName + "'");
-        return 1;
-    }
+    if (principalClassName)
+        diagnostics::fatalError("only the default application class is available, not '" + *principalClassName + "'");
     const std::shared_ptr<WindowScene> scene = launchApplication(delegateClassName);
-    if (!scene) return 1;
     std::printf("%s\n", describeWindowScene(*scene).c_str());
     std::fflush(stdout);
 

@@ -21,7 +21,7 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
                       std::optional<std::string> delegateClassName);
 
 /// Everything application main does before its run loop, on the calling (main) thread. Answers
-/// the connected window scene, or null after a fatal error.
+/// the connected window scene; what keeps it from connecting one is a fatal error.
 std::shared_ptr<WindowScene> launchApplication(const std::optional<std::string>& delegateClassName);
 
 /// The window scene configuration of the application role in an Info.plist.

@@ -99,11 +99,7 @@ void LayoutConstraint::setActive(bool active) {
         return;
     }
     const std::shared_ptr<View> holder = nearestCommonAncestor(firstItem(), secondItem());
-    if (!holder) {
-        diagnostics::report(diagnostics::Severity::Fatal,
-                            "Unable to activate constraint: its views have no common ancestor");
-        return;
-    }
+    if (!holder) diagnostics::fatalError("Unable to activate constraint: its views have no common ancestor");
     installedOn_ = holder;
     holder->constraints_.push_back(self);
 }

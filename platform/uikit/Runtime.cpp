@@ -35,7 +35,7 @@ std::string demangled(std::type_index type) {
 RegisteredClass ClassRegistry::add(std::type_index type, std::optional<std::string> name, Factory factory) {
     std::string registered = name ? std::move(*name) : demangled(type);
     Registry& r = registry();
-    if (!r.factories.add(registered, std::move(factory))) return {registered};
+    r.factories.add(registered, std::move(factory));
     std::lock_guard lock(r.mutex);
     r.names.emplace(type, registered);
     return {registered};

@@ -6,7 +6,7 @@
 // or, without one, its qualified C++ name ("marbletoft::AppDelegate"), much as a compiled class
 // carries its module's prefix unless it names itself. Registrations happen in static
 // initialisers and last for the process; every function is safe from any thread. A name
-// registered twice is reported as fatal, and the first registration stays.
+// registered twice is a fatal error, and the first registration stays.
 
 #include <functional>
 #include <memory>

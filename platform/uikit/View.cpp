@@ -23,7 +23,7 @@ void View::addSubview(const std::shared_ptr<View>& view) {
     // A view inside itself would make the tree a loop that every walk up it follows for ever.
     for (std::shared_ptr<View> ancestor = sharedAs<View>(); ancestor; ancestor = ancestor->superview()) {
         if (ancestor == view) {
-            diagnostics::report(diagnostics::Severity::Warning, "attempt to add a view inside itself; ignored");
+            diagnostics::warn("attempt to add a view inside itself; ignored");
             return;
         }
     }

@@ -58,16 +58,14 @@ void ViewController::present(std::shared_ptr<ViewController> controller) {
     dispatch::requireMainThread("-[UIViewController presentViewController:animated:completion:]");
     if (!controller) return;
     if (presented_ || controller->presentingViewController()) {
-        diagnostics::report(diagnostics::Severity::Warning,
-                            "attempt to present a view controller while one is already presented; ignored");
+        diagnostics::warn("attempt to present a view controller while one is already presented; ignored");
         return;
     }
     // Presenting a controller that presents this one, directly or further down, would close a loop.
     for (std::shared_ptr<ViewController> presenter = sharedAs<ViewController>(); presenter;
          presenter = presenter->presentingViewController()) {
         if (presenter == controller) {
-            diagnostics::report(
-                diagnostics::Severity::Warning,
+            diagnostics::warn(
                 "attempt to present a view controller that is already in the presentation chain; ignored");
             return;
         }

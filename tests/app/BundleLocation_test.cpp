@@ -100,7 +100,8 @@ TEST(HostFactoryDelegate, IsHeldWeaklyByTheFactorySoTheFactoryCannotStartOnceItI
 
     platform::diagnostics::ReportCapture capture;
     auto window = platform::uikit::Window::makeForScene(platform::uikit::WindowScene::make());
-    factory.startWithModuleName("main", window, std::nullopt, std::nullopt);
+    EXPECT_THROW(factory.startWithModuleName("main", window, std::nullopt, std::nullopt),
+                 platform::diagnostics::FatalStop);
     EXPECT_TRUE(capture.contains("does not derive from HostFactoryDelegate"));
     EXPECT_FALSE(window->rootViewController());
 }

@@ -266,7 +266,9 @@ TEST(SceneSetUp, StopsTheProcessWhenTheApplicationDelegateCannotProvideTheHost) 
         application.setDelegate(c.delegate);
         auto scene = WindowScene::make();
         auto sceneDelegate = std::make_shared<SceneDelegate>();
-        sceneDelegate->sceneWillConnectToSession(scene, scene->session(), {});
+        EXPECT_THROW(sceneDelegate->sceneWillConnectToSession(scene, scene->session(), {}),
+                     platform::diagnostics::FatalStop)
+            << c.name;
         EXPECT_TRUE(capture.contains(c.report)) << c.name;
         EXPECT_TRUE(scene->windows().empty()) << c.name;
         EXPECT_FALSE(sceneDelegate->window()) << c.name;

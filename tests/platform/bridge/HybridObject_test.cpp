@@ -69,8 +69,9 @@ TEST(HybridObjectRegistry, ASecondRegistrationUnderOneNameIsReportedAndTheFirstS
     ReportCapture capture;
     EXPECT_TRUE(
         HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("First"); }));
-    EXPECT_FALSE(
-        HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("Second"); }));
+    EXPECT_THROW(
+        HybridObjectRegistry::registerConstructor(name, [] { return std::make_shared<HybridObject>("Second"); }),
+        platform::diagnostics::FatalStop);
     EXPECT_TRUE(capture.contains("a native object is already registered as '" + name + "'"));
     EXPECT_EQ(HybridObjectRegistry::create(name)->interfaceName(), "First");
 }
@@ -260,8 +261,8 @@ TEST(SignInBridgeLifetime, ATaskKeepsItsObjectAndSettlesItsPromiseAfterJavaScrip
 
 TEST(JavaScriptEntryPoints, ACallOffTheJavaScriptThreadIsReportedAndRefused) {
     ReportCapture capture;
-    EXPECT_THROW(platform::bridge::createHybridObject(kSignInDoubleName), platform::host::JsError);
-    EXPECT_THROW(platform::bridge::callMethod(JsValue(), "signIn", {}), platform::host::JsError);
+    EXPECT_THROW(platform::bridge::createHybridObject(kSignInDoubleName), platform::diagnostics::FatalStop);
+    EXPECT_THROW(platform::bridge::callMethod(JsValue(), "signIn", {}), platform::diagnostics::FatalStop);
     EXPECT_TRUE(capture.contains("createHybridObject() called off the JavaScript thread"));
     EXPECT_TRUE(capture.contains("callMethod() called off the JavaScript thread"));
 }

@@ -40,7 +40,7 @@ TEST(MainQueue, SyncRethrowsWhatTheBlockThrowsOnTheWaitingThread) {
 TEST(MainQueue, SyncFromTheMainThreadIsReportedInsteadOfDeadlocking) {
     platform::diagnostics::ReportCapture capture;
     bool ran = false;
-    MainQueue::sync([&] { ran = true; });
+    EXPECT_THROW(MainQueue::sync([&] { ran = true; }), platform::diagnostics::FatalStop);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(capture.contains("MainQueue::sync() called on the main thread"));
 }

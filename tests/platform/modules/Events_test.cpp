@@ -166,7 +166,8 @@ TEST_F(ModuleEventsTest, AnEventThatTheModuleDoesNotDeclareAndAnEmptyListenerAre
 
 TEST_F(ModuleEventsTest, AddingAListenerOffTheJavaScriptThreadIsReported) {
     platform::diagnostics::ReportCapture capture;
-    EXPECT_THROW(Subscription listener = recorder.addListener("onPing", logAs("main")), JsError);
+    EXPECT_THROW(Subscription listener = recorder.addListener("onPing", logAs("main")),
+                 platform::diagnostics::FatalStop);
     EXPECT_TRUE(capture.contains("Recorder.addListener() called off the JavaScript thread"));
     EXPECT_EQ(hooks(), Strings{});
 }

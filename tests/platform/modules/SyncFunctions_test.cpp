@@ -155,7 +155,7 @@ TEST(SyncFunctions, ACallOffTheJavaScriptThreadIsReported) {
     const auto context = AppContext::make(testModules());
     platform::diagnostics::ReportCapture capture;
     const int callsBefore = calculatorCalls();
-    EXPECT_THROW(context->jsModule("Calculator").callSync("touch", {}), JsError);
+    EXPECT_THROW(context->jsModule("Calculator").callSync("touch", {}), platform::diagnostics::FatalStop);
     EXPECT_TRUE(capture.contains("Calculator.touch() called off the JavaScript thread"));
     EXPECT_EQ(calculatorCalls(), callsBefore);
 }

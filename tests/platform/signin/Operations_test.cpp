@@ -23,6 +23,7 @@
 #include <mutex>
 #include <thread>
 
+using platform::diagnostics::FatalStop;
 using platform::diagnostics::ReportCapture;
 using platform::foundation::NSError;
 using platform::foundation::NSLocalizedDescriptionKey;
@@ -302,7 +303,7 @@ TEST_F(SignInOperations, UnscriptedCompletionsWaitAndAreReleasedInAnyOrderEachOn
     EXPECT_EQ(first.received().errorCode, -5);
 
     ReportCapture capture;
-    script.release(calls[0].id, {});
+    EXPECT_THROW(script.release(calls[0].id, {}), FatalStop);
     EXPECT_TRUE(capture.contains("holds no completion of call 0"));
     harness::drainMainRunLoop();
     EXPECT_EQ(first.count(), 1);
@@ -473,7 +474,7 @@ TEST_F(SignInOperations, CallsOffTheMainThreadAreReportedAsFatalAndDoNothing) {
     for (const auto& c : cases) {
         Recorder recorder;
         ReportCapture capture;
-        std::thread([&] { c.call(recorder); }).join();
+        EXPECT_TRUE(harness::stoppedOnAnotherThread([&] { c.call(recorder); })) << c.operation;
         EXPECT_TRUE(capture.contains("the sign-in SDK's " + c.operation + " was called off the main thread"))
             << c.operation;
         harness::drainMainRunLoop();
@@ -492,7 +493,8 @@ TEST_F(SignInOperations, OperationsThatCompleteOnTheMainQueueRefuseAnotherThread
         Recorder recorder;
         {
             ReportCapture capture;
-            script.answer(operation, {.user = world.grace}, CompletionThread::SDKThread);
+            EXPECT_THROW(script.answer(operation, {.user = world.grace}, CompletionThread::SDKThread), FatalStop)
+                << name;
             EXPECT_TRUE(capture.contains("the sign-in SDK's " + name + " completes on the main queue only")) << name;
         }
         (operation == Operation::SignIn ? interactiveSignIn : addScopes)(world, recorder);

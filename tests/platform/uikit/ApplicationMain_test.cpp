@@ -71,7 +71,7 @@ TEST(ClassRegistry, MakesClassesByNameAndNamesThemAtRunTime) {
     EXPECT_FALSE(ClassRegistry::make(""));
 
     platform::diagnostics::ReportCapture capture;
-    ClassRegistry::registerClass<Unregistered>("TestAppDelegate");
+    EXPECT_THROW(ClassRegistry::registerClass<Unregistered>("TestAppDelegate"), platform::diagnostics::FatalStop);
     EXPECT_TRUE(capture.contains("a class is already registered as 'TestAppDelegate'"));
     EXPECT_TRUE(std::dynamic_pointer_cast<LaunchRecordingDelegate>(ClassRegistry::make("TestAppDelegate")));
 }
@@ -159,7 +159,8 @@ TEST_F(ApplicationLaunch, StopsWithAClearErrorWhenItCannotStart) {
         std::filesystem::remove(bundle.path() / "Info.plist");
         if (c.infoPlist) bundle.write("Info.plist", *c.infoPlist);
         platform::diagnostics::ReportCapture capture;
-        const auto scene = launchApplication(c.delegateClass);
+        std::shared_ptr<WindowScene> scene;
+        EXPECT_THROW(scene = launchApplication(c.delegateClass), platform::diagnostics::FatalStop) << c.name;
         EXPECT_TRUE(capture.contains(c.report)) << c.name;
         EXPECT_FALSE(scene) << c.name;
         EXPECT_TRUE(application().connectedScenes().empty()) << c.name;

@@ -154,7 +154,7 @@ TEST_F(Constraints, BetweenViewsWithoutACommonAncestorAreAFatalErrorAndStayInact
     ReportCapture capture;
     const auto stranger = std::make_shared<View>();
     const auto constraint = child->leadingAnchor().constraintEqualToAnchor(stranger->leadingAnchor());
-    constraint->setActive(true);
+    EXPECT_THROW(constraint->setActive(true), platform::diagnostics::FatalStop);
     EXPECT_FALSE(constraint->isActive());
     EXPECT_TRUE(capture.contains("no common ancestor"));
 }
