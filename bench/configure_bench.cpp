@@ -83,7 +83,7 @@ public:
     const std::filesystem::path& serviceInfo() const { return serviceInfo_; }
 
 private:
-    testing_support::TemporaryFolder folder_;
+    harness::TemporaryFolder folder_;
     std::filesystem::path serviceInfo_;
     platform::foundation::ScopedMainBundleOverride mainBundle_{folder_.path()};
 };

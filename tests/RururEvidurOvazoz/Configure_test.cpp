@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<HybridRururEvidurOvazoz> object_ = std::make_shared<HybridRururEvidurOvazoz>();
 
 private:
-    testing_support::TemporaryFolder bundle_;
+    harness::TemporaryFolder bundle_;
     std::optional<platform::foundation::ScopedMainBundleOverride> override_;
 };
 

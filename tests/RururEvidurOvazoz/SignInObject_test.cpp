@@ -58,7 +58,7 @@ protected:
     void SetUp() override { SignIn::sharedInstance().resetForTesting(); }
     void TearDown() override { SignIn::sharedInstance().resetForTesting(); }
 
-    TemporaryFolder bundle_;
+    harness::TemporaryFolder bundle_;
     platform::foundation::ScopedMainBundleOverride bundleOverride_{bundle_.path()};
 };
 
