@@ -9,10 +9,11 @@
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "bench/support/Floor.h"
-#include "bench/support/JavaScriptSide.h"
+#include "bench/support/ManualTime.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
+#include "tests/harness/Harness.h"
 #include "tests/harness/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +84,7 @@ public:
     const std::filesystem::path& serviceInfo() const { return serviceInfo_; }
 
 private:
-    testing_support::TemporaryFolder folder_;
+    harness::TemporaryFolder folder_;
     std::filesystem::path serviceInfo_;
     platform::foundation::ScopedMainBundleOverride mainBundle_{folder_.path()};
 };
@@ -92,7 +93,7 @@ private:
 template <typename Call>
 void onJavaScriptThreadTimed(benchmark::State& state, Call call) {
     while (state.KeepRunningBatch(callsPerBatch)) {
-        state.SetIterationTime(bench::onJavaScriptThread([&] {
+        state.SetIterationTime(harness::onJavaScriptThread([&] {
             const auto start = std::chrono::steady_clock::now();
             for (int index = 0; index < callsPerBatch; ++index) {
                 call();

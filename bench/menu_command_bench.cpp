@@ -7,15 +7,15 @@
 
 #include "app/AppDelegate.h"
 #include "bench/support/Floor.h"
-#include "bench/support/JavaScriptSide.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Value.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/modules/AppContext.h"
-#include "platform/modules/ModuleQueue.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/MenuInput.h"
 #include "platform/uikit/Runtime.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/ModuleTesting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,12 +49,6 @@ private:
     std::atomic<std::uint64_t> count_{0};
 };
 
-/// Waits until every observing hook posted so far has run.
-void settleModuleQueue() {
-    auto settled = platform::modules::ModuleQueue::shared().call([] {});
-    settled.wait();
-}
-
 /// The application as it runs: its delegate made from its class name and its main menu built.
 class Application {
 public:
@@ -78,9 +72,9 @@ void keyPressToListener(benchmark::State& state) {
     const auto context = platform::modules::AppContext::make();
     const platform::modules::JsModule commands = context->jsModule("MacCommands");
     Deliveries deliveries;
-    auto listener = bench::onJavaScriptThread(
+    auto listener = harness::onJavaScriptThread(
         [&] { return commands.addListener("onCommand", [&](const platform::host::JsValue&) { deliveries.count(); }); });
-    settleModuleQueue(); // the relay observes the notification from here on
+    harness::settleModuleQueue(); // the relay observes the notification from here on
 
     const platform::uikit::KeyPress newChat{"n", platform::uikit::KeyModifierFlags::Command};
     for (auto _ : state) {
@@ -92,8 +86,8 @@ void keyPressToListener(benchmark::State& state) {
         deliveries.awaitPast(before);
     }
 
-    bench::onJavaScriptThread([&] { commands.removeAllListeners("onCommand"); });
-    settleModuleQueue();
+    harness::onJavaScriptThread([&] { commands.removeAllListeners("onCommand"); });
+    harness::settleModuleQueue();
 }
 
 void notificationPostAndOneDelivery(benchmark::State& state) {

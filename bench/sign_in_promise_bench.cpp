@@ -8,9 +8,10 @@
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "bench/support/Floor.h"
-#include "bench/support/JavaScriptSide.h"
+#include "bench/support/ManualTime.h"
 #include "platform/bridge/Promise.h"
 #include "platform/concurrency/WorkerPool.h"
+#include "tests/harness/Harness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ constexpr int callsPerBatch = 32;
 
 std::shared_ptr<HybridRururEvidurOvazoz> configuredObject() {
     auto object = std::make_shared<HybridRururEvidurOvazoz>();
-    bench::onJavaScriptThread([&] {
+    harness::onJavaScriptThread([&] {
         object->configure(
             {.webClientId = "web-client", .iosClientId = platform::bridge::Nullable<std::string>("ios-client")});
     });
@@ -54,7 +55,7 @@ template <typename Method>
 void promiseMethod(benchmark::State& state, Method method) {
     const std::shared_ptr<HybridRururEvidurOvazoz> object = configuredObject();
     while (state.KeepRunningBatch(callsPerBatch)) {
-        state.SetIterationTime(bench::onJavaScriptThread([&] {
+        state.SetIterationTime(harness::onJavaScriptThread([&] {
             double seconds = 0;
             for (int call = 0; call < callsPerBatch; ++call) {
                 const auto start = std::chrono::steady_clock::now();

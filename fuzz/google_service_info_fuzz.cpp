@@ -48,7 +48,7 @@ namespace PropertyList = platform::foundation::PropertyList;
 /// The bundle that configure reads from, for the whole run: one folder, its one file rewritten for
 /// each input.
 struct FuzzedBundle {
-    testing_support::TemporaryFolder folder;
+    harness::TemporaryFolder folder;
     platform::foundation::ScopedMainBundleOverride mainBundle{folder.path()};
 };
 
@@ -238,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzedBundle bundle;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     constexpr std::size_t largeStack = std::size_t{256} << 20;
-    return testing_support::onThreadWithStack(largeStack, [&] {
+    return harness::onThreadWithStack(largeStack, [&] {
         check(bytes, bundle);
         return 0;
     });

@@ -1,9 +1,13 @@
 // "requestScopes": its checks before the SDK, its two routes chosen by offline access as the
 // request runs, and the mapping of either route's outcome row by row.
 
-#include "tests/RururEvidurOvazoz/SignInFlows.h"
+#include "tests/harness/SignInKit.h"
 
-using namespace sign_in_flows;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
+using platform::signin::CallingTurn;
+using platform::signin::Operation;
+using platform::signin::Outcome;
+using namespace harness;
 
 namespace {
 
@@ -25,7 +29,7 @@ const std::vector<Route> kRoutes = {
 const std::string kNoSignedInUser =
     "oneTapStartFailed(\"No signed-in Google user. Sign in before requesting additional scopes.\")";
 
-class AdditionalScopes : public SignInFlows {
+class AdditionalScopes : public SignInFixture {
 protected:
     /// A fresh SDK, no scenes, and the object configured for `route`.
     void restartFor(const Route& route, Options options = {}) {
@@ -156,14 +160,14 @@ TEST_F(AdditionalScopes, OfflineAccessSignsInAgainWithTheListTheUsersEmailAndANo
         {"a profile, no nonce", {.scopes = Scopes{"configured"}}, ada, kRequested, "ada@example.com", std::nullopt},
         {"no profile, an empty nonce, an empty list",
          {.nonce = ""},
-         userNamed("ada", Profile::Without),
+         userNamed("ada", {.profile = Profile::Without}),
          {},
          std::nullopt,
          std::nullopt},
         {"a configured nonce", {.nonce = "configured-nonce"}, ada, kRequested, "ada@example.com", "configured-nonce"},
         {"a profile whose email is empty: the empty hint",
          {.nonce = "configured-nonce"},
-         userNamed("ada", Profile::WithEmptyEmail),
+         userNamed("ada", {.email = ""}),
          kRequested,
          "",
          "configured-nonce"},

@@ -2,18 +2,17 @@
 // token session), the mark on the session's authorization state, and all of it in one turn of the
 // main thread. Tokens are compared, never printed.
 
-#include "tests/RururEvidurOvazoz/TokensAndSignOutFixture.h"
+#include "tests/harness/SignInKit.h"
 
 #include <optional>
 #include <string>
 
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
+using platform::host::JsValue;
 using platform::signin::CallingTurn;
-using platform::signin::GoogleUser;
 using platform::signin::Operation;
-using platform::signin::Token;
-using namespace testing_support;
+using namespace harness;
 
 namespace {
 
@@ -33,7 +32,7 @@ struct ClearCase {
     std::string rejection;
 };
 
-class ClearCachedAccessToken : public SignInSdkTest {};
+class ClearCachedAccessToken : public SignInFixture {};
 
 TEST_F(ClearCachedAccessToken, StepsDecideInOrderAndOnlyAResolvedCallSetsTheMark) {
     const std::string precomposed = "token-caf\xC3\xA9";
@@ -59,12 +58,9 @@ TEST_F(ClearCachedAccessToken, StepsDecideInOrderAndOnlyAResolvedCallSetsTheMark
     const JsValue object = configuredObject();
     for (const auto& c : cases) {
         sdk.resetForTesting();
-        std::shared_ptr<const GoogleUser> user;
+        User user;
         if (c.signedIn) {
-            user = makeUser({.userID = "ada-id",
-                             .idToken = Token("id"),
-                             .accessToken = Token(c.currentAccessToken),
-                             .authorizer = makeAuthorizer(*c.signedIn)});
+            user = userNamed("ada", {.authorizer = *c.signedIn, .accessToken = c.currentAccessToken});
             sdk.setCurrentUserForTesting(user);
         }
 
@@ -91,12 +87,12 @@ TEST_F(ClearCachedAccessToken, StepsDecideInOrderAndOnlyAResolvedCallSetsTheMark
 }
 
 TEST_F(ClearCachedAccessToken, TheMarkIsSetInTheTurnThatReadsTheUser) {
-    const auto ada = userNamed("ada", AuthorizerKind::TokenSession);
-    const auto grace = userNamed("grace", AuthorizerKind::TokenSession);
+    const auto ada = userNamed("ada", {.authorizer = AuthorizerKind::TokenSession});
+    const auto grace = userNamed("grace", {.authorizer = AuthorizerKind::TokenSession});
     sdk.setCurrentUserForTesting(ada);
     const JsValue object = configuredObject();
     const auto promise =
-        JsPromise::from(callWithoutTurning(object, "clearCachedAccessToken", {JsValue::string("access-token-ada")}));
+        JsPromise::from(callWithoutTurning(object, "clearCachedAccessToken", {JsValue::string("access-ada")}));
     ASSERT_TRUE(promise);
 
     harness::pumpUntil([&] { return sdk.currentUserReadsForTesting().onMainThread == 1; }, "the user read");
@@ -111,7 +107,7 @@ TEST_F(ClearCachedAccessToken, TheMarkIsSetInTheTurnThatReadsTheUser) {
 }
 
 TEST_F(ClearCachedAccessToken, AMarkedSessionRefreshesOnTheNextGetTokens) {
-    const auto ada = userNamed("ada", AuthorizerKind::TokenSession);
+    const auto ada = userNamed("ada", {.authorizer = AuthorizerKind::TokenSession});
     sdk.setCurrentUserForTesting(ada);
     const JsValue object = configuredObject();
     EXPECT_EQ(settled(call(object, "clearCachedAccessToken", {JsValue::string("")}))->state(), PromiseState::Resolved);

@@ -1,28 +1,25 @@
 #include "RururEvidurOvazoz/GoogleSignInNativeError.h"
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
 #include "platform/diagnostics/Report.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/signin/SignIn.h"
 #include "tests/harness/Harness.h"
-#include "tests/harness/TemporaryFolder.h"
+#include "tests/harness/SignInKit.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 using marbletoft::rurur_evidur_ovazoz::GoogleSignInNativeError;
 using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
 using marbletoft::rurur_evidur_ovazoz::generated::OneTapConfigureParams;
 using platform::bridge::Nullable;
 using platform::signin::Configuration;
-using platform::signin::SignIn;
 using Stored = HybridRururEvidurOvazoz::StoredConfiguration;
 
 namespace {
 
-using Scopes = std::vector<std::string>;
+using harness::Scopes;
 std::optional<Nullable<std::string>> text(std::string value) { return Nullable<std::string>(std::move(value)); }
 const std::optional<Nullable<std::string>> nullText = Nullable<std::string>(nullptr);
 
@@ -37,42 +34,26 @@ ServiceInfo plistWith(const std::string& dictionaryBody) {
            dictionaryBody + "</dict></plist>\n";
 }
 
-/// An application bundle of its own for each test, with or without "GoogleService-Info.plist";
-/// a fresh sign-in SDK; and a new sign-in object.
-class Configure : public testing::Test {
+/// The application bundle of the test's own, with or without "GoogleService-Info.plist".
+class Configure : public harness::SignInFixture {
 protected:
-    void SetUp() override {
-        SignIn::sharedInstance().resetForTesting();
-        override_.emplace(bundle_.path());
-    }
-    void TearDown() override {
-        override_.reset();
-        SignIn::sharedInstance().resetForTesting();
-    }
-
     void writeServiceInfo(const ServiceInfo& contents) {
         std::filesystem::remove_all(serviceInfoPath());
-        if (contents) bundle_.write("GoogleService-Info.plist", *contents);
+        if (contents) bundleFolder.write("GoogleService-Info.plist", *contents);
     }
-    std::filesystem::path serviceInfoPath() const { return bundle_.path() / "GoogleService-Info.plist"; }
+    std::filesystem::path serviceInfoPath() const { return bundleFolder.path() / "GoogleService-Info.plist"; }
 
     /// Calls "configure" on the JavaScript thread; answers the error's textual form, or none.
     std::optional<std::string> configureOnJavaScriptThread(const OneTapConfigureParams& params) {
         return harness::onJavaScriptThread([&]() -> std::optional<std::string> {
             try {
-                object_->configure(params);
+                object->configure(params);
                 return std::nullopt;
             } catch (const GoogleSignInNativeError& error) {
                 return error.description();
             }
         });
     }
-
-    std::shared_ptr<HybridRururEvidurOvazoz> object_ = std::make_shared<HybridRururEvidurOvazoz>();
-
-private:
-    testing_support::TemporaryFolder bundle_;
-    std::optional<platform::foundation::ScopedMainBundleOverride> override_;
 };
 
 void expectStored(const Stored& actual, const Stored& expected, const std::string& name) {
@@ -184,17 +165,17 @@ TEST_F(Configure, ResolvesTheIdentifiersFromTheCallOrThePropertyList) {
          {.webClientId = "web"}},
     };
     for (const auto& c : cases) {
-        SignIn::sharedInstance().resetForTesting();
-        object_ = std::make_shared<HybridRururEvidurOvazoz>();
+        sdk.resetForTesting();
+        object = std::make_shared<HybridRururEvidurOvazoz>();
         writeServiceInfo(c.serviceInfo);
 
         const auto failure = configureOnJavaScriptThread(c.params);
 
         EXPECT_EQ(failure, c.sdkConfiguration ? std::nullopt : std::optional<std::string>("notConfigured")) << c.name;
-        EXPECT_EQ(SignIn::sharedInstance().configuration(), c.sdkConfiguration) << c.name;
+        EXPECT_EQ(sdk.configuration(), c.sdkConfiguration) << c.name;
         // A failing call never reaches the SDK.
-        EXPECT_EQ(SignIn::sharedInstance().operationsForTesting().size(), c.sdkConfiguration ? 1u : 0u) << c.name;
-        expectStored(object_->storedConfiguration(), c.stored, c.name);
+        EXPECT_EQ(sdk.operationsForTesting().size(), c.sdkConfiguration ? 1u : 0u) << c.name;
+        expectStored(object->storedConfiguration(), c.stored, c.name);
     }
 }
 
@@ -210,7 +191,7 @@ TEST_F(Configure, AGoogleServiceInfoThatIsNoRegularFileReadsAsNoFile) {
     for (const auto& c : cases) {
         writeServiceInfo(std::nullopt);
         c.make(serviceInfoPath());
-        object_ = std::make_shared<HybridRururEvidurOvazoz>();
+        object = std::make_shared<HybridRururEvidurOvazoz>();
         EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios")}),
                   "notConfigured")
             << c.name;
@@ -257,11 +238,11 @@ TEST_F(Configure, StoresTheOptionsAndPassesTheHostedDomain) {
          {.configured = true, .webClientId = "web"}},
     };
     for (const auto& c : cases) {
-        SignIn::sharedInstance().resetForTesting();
-        object_ = std::make_shared<HybridRururEvidurOvazoz>();
+        sdk.resetForTesting();
+        object = std::make_shared<HybridRururEvidurOvazoz>();
         EXPECT_EQ(configureOnJavaScriptThread(c.params), std::nullopt) << c.name;
-        EXPECT_EQ(SignIn::sharedInstance().configuration(), c.sdkConfiguration) << c.name;
-        expectStored(object_->storedConfiguration(), c.stored, c.name);
+        EXPECT_EQ(sdk.configuration(), c.sdkConfiguration) << c.name;
+        expectStored(object->storedConfiguration(), c.stored, c.name);
     }
 }
 
@@ -271,12 +252,12 @@ TEST_F(Configure, AutoSelectOnSignInChangesNothing) {
     std::optional<Configuration> configurations[2];
     Stored stored[2];
     for (const bool autoSelect : {true, false}) {
-        SignIn::sharedInstance().resetForTesting();
-        object_ = std::make_shared<HybridRururEvidurOvazoz>();
+        sdk.resetForTesting();
+        object = std::make_shared<HybridRururEvidurOvazoz>();
         params.autoSelectOnSignIn = autoSelect;
         ASSERT_EQ(configureOnJavaScriptThread(params), std::nullopt);
-        configurations[autoSelect] = SignIn::sharedInstance().configuration();
-        stored[autoSelect] = object_->storedConfiguration();
+        configurations[autoSelect] = sdk.configuration();
+        stored[autoSelect] = object->storedConfiguration();
     }
     EXPECT_EQ(configurations[0], configurations[1]);
     expectStored(stored[0], stored[1], "autoSelectOnSignIn true against false");
@@ -301,10 +282,10 @@ TEST_F(Configure, ASecondCallReplacesEveryOptionAndAFailedOneKeepsTheEarlierOnes
     // Fails at the platform identifier: the new web identifier stays, everything else is the first call's.
     EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "web-2", .iosClientId = text(""), .nonce = text("n-2")}),
               "notConfigured");
-    EXPECT_EQ(SignIn::sharedInstance().configuration(), firstConfiguration);
+    EXPECT_EQ(sdk.configuration(), firstConfiguration);
     Stored expected = afterFirst;
     expected.webClientId = "web-2";
-    expectStored(object_->storedConfiguration(), expected, "failed at the platform identifier");
+    expectStored(object->storedConfiguration(), expected, "failed at the platform identifier");
 
     // Fails at the web identifier: nothing changes at all.
     EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios-3")}), std::nullopt)
@@ -313,39 +294,34 @@ TEST_F(Configure, ASecondCallReplacesEveryOptionAndAFailedOneKeepsTheEarlierOnes
     const Stored afterThird{.configured = true, .webClientId = "web-from-file"};
     EXPECT_EQ(configureOnJavaScriptThread({.webClientId = "autoDetect", .iosClientId = text("ios-4")}),
               "notConfigured");
-    expectStored(object_->storedConfiguration(), afterThird, "failed at the web identifier");
-    EXPECT_EQ(SignIn::sharedInstance().configuration(),
-              Configuration("ios-3", "web-from-file", std::nullopt, std::nullopt));
+    expectStored(object->storedConfiguration(), afterThird, "failed at the web identifier");
+    EXPECT_EQ(sdk.configuration(), Configuration("ios-3", "web-from-file", std::nullopt, std::nullopt));
 
     // A later success without scopes, nonce or offline access clears them.
     ASSERT_EQ(configureOnJavaScriptThread(first), std::nullopt);
     ASSERT_EQ(configureOnJavaScriptThread({.webClientId = "web-5", .iosClientId = text("ios-5")}), std::nullopt);
-    expectStored(object_->storedConfiguration(), {.configured = true, .webClientId = "web-5"},
+    expectStored(object->storedConfiguration(), {.configured = true, .webClientId = "web-5"},
                  "second call without options");
-    EXPECT_EQ(SignIn::sharedInstance().configuration(), Configuration("ios-5", "web-5", std::nullopt, std::nullopt));
+    EXPECT_EQ(sdk.configuration(), Configuration("ios-5", "web-5", std::nullopt, std::nullopt));
 }
 
 TEST_F(Configure, SetsTheSDKConfigurationOnTheMainThreadFromEitherThread) {
-    const auto mainThread = std::this_thread::get_id();
     platform::diagnostics::ReportCapture reports;
 
     ASSERT_EQ(configureOnJavaScriptThread({.webClientId = "web", .iosClientId = text("ios")}), std::nullopt);
-    EXPECT_EQ(SignIn::sharedInstance().configurationThreadForTesting(), mainThread)
-        << "handed off from the JavaScript thread";
+    EXPECT_EQ(sdk.configurationThreadForTesting(), mainThread) << "handed off from the JavaScript thread";
 
-    SignIn::sharedInstance().resetForTesting();
+    sdk.resetForTesting();
     // On the main thread a hand-off to the main queue would be reported (and the SDK never set).
-    object_->configure({.webClientId = "web-main", .iosClientId = text("ios-main")});
-    EXPECT_EQ(SignIn::sharedInstance().configuration(),
-              Configuration("ios-main", "web-main", std::nullopt, std::nullopt));
-    EXPECT_EQ(SignIn::sharedInstance().configurationThreadForTesting(), mainThread)
-        << "set in place on the main thread";
+    object->configure({.webClientId = "web-main", .iosClientId = text("ios-main")});
+    EXPECT_EQ(sdk.configuration(), Configuration("ios-main", "web-main", std::nullopt, std::nullopt));
+    EXPECT_EQ(sdk.configurationThreadForTesting(), mainThread) << "set in place on the main thread";
     EXPECT_TRUE(reports.reports().empty());
 }
 
 TEST_F(Configure, AMainThreadReaderNeverSeesHalfOfOneCallsOptions) {
     constexpr int kCalls = 50;
-    auto calls = platform::host::JavaScriptThread::shared().call([object = object_] {
+    auto calls = platform::host::JavaScriptThread::shared().call([object = object] {
         for (int i = 1; i <= kCalls; ++i) {
             const std::string n = std::to_string(i);
             object->configure({.webClientId = "web-" + n,
@@ -357,7 +333,7 @@ TEST_F(Configure, AMainThreadReaderNeverSeesHalfOfOneCallsOptions) {
     int mismatches = 0;
     harness::pumpUntil(
         [&] {
-            const Stored stored = object_->storedConfiguration();
+            const Stored stored = object->storedConfiguration();
             if (!stored.configuredNonce) return false;
             if (stored.configuredScopes != Scopes{"s-" + stored.configuredNonce->substr(2)}) ++mismatches;
             return stored.configured && stored.configuredNonce == "n-" + std::to_string(kCalls);

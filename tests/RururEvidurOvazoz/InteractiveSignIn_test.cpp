@@ -1,11 +1,15 @@
 // "createAccount" and "presentExplicitSignIn": the SDK's interactive sign-in over the top-most
 // controller with the configured scopes and nonce, its completion mapped row by row.
 
-#include "tests/RururEvidurOvazoz/SignInFlows.h"
+#include "tests/harness/SignInKit.h"
 
 #include <functional>
 
-using namespace sign_in_flows;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
+using platform::signin::CallingTurn;
+using platform::signin::Operation;
+using platform::signin::Outcome;
+using namespace harness;
 
 namespace {
 
@@ -22,7 +26,7 @@ const std::vector<Method> kMethods = {
     {"presentExplicitSignIn", [](HybridRururEvidurOvazoz& object) { return object.presentExplicitSignIn(); }},
 };
 
-using InteractiveSignIn = SignInFlows;
+using InteractiveSignIn = SignInFixture;
 
 TEST_F(InteractiveSignIn, WalksItsCompletionRowsInOrder) {
     struct Case {

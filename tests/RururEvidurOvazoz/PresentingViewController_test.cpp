@@ -5,6 +5,7 @@
 #include "platform/uikit/Window.h"
 #include "platform/uikit/WindowScene.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/SignInKit.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,7 @@ struct PresentingCase {
     std::function<std::shared_ptr<ViewController>()> arrange;
 };
 
-class PresentingViewController : public testing::Test {
-protected:
-    void SetUp() override { Application::shared().disconnectAllScenesForTesting(); }
-    void TearDown() override { Application::shared().disconnectAllScenesForTesting(); }
-};
+using PresentingViewController = harness::SignInFixture;
 
 TEST_F(PresentingViewController, IsFoundThroughSceneWindowRootAndPresentationInThatOrder) {
     const PresentingCase cases[] = {

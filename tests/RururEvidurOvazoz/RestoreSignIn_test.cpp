@@ -1,17 +1,21 @@
 // "signIn": the current user, else the SDK's restore of its stored sign-in, mapped row by row.
 
-#include "tests/RururEvidurOvazoz/SignInFlows.h"
+#include "tests/harness/SignInKit.h"
 
-using namespace sign_in_flows;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
+using platform::signin::CallingTurn;
+using platform::signin::CompletionThread;
+using platform::signin::Operation;
+using namespace harness;
 
 namespace {
 
 const auto signIn = [](HybridRururEvidurOvazoz& object) { return object.signIn(); };
 
-class RestoreSignIn : public SignInFlows {
+class RestoreSignIn : public SignInFixture {
 protected:
     void SetUp() override {
-        SignInFlows::SetUp();
+        SignInFixture::SetUp();
         configure();
     }
 };

@@ -2,12 +2,16 @@
 // promises: on the main actor where the task ends there, in the worker pool where the task left the
 // main actor to wait. (The sign-in flows' own tests check theirs.)
 
-#include "platform/signin/TokenSession.h"
-#include "tests/RururEvidurOvazoz/SignInFlows.h"
+#include "tests/harness/SignInKit.h"
 
 #include <functional>
 
-using namespace sign_in_flows;
+using marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
+using platform::host::JsValue;
+using platform::signin::CompletionThread;
+using platform::signin::Operation;
+using platform::signin::Outcome;
+using namespace harness;
 
 namespace {
 
@@ -20,15 +24,10 @@ struct Scripted {
     CompletionThread thread;
 };
 
-using SettlingThreads = SignInFlows;
+using SettlingThreads = SignInFixture;
 
 TEST_F(SettlingThreads, EachTaskSettlesItsPromiseOnTheExecutorItEndsOn) {
-    const User withSession = std::make_shared<const GoogleUser>(GoogleUser::Properties{
-        .userID = "ada-id",
-        .idToken = platform::signin::Token("id-ada"),
-        .accessToken = platform::signin::Token("access-ada"),
-        .authorizer = std::make_shared<platform::signin::TokenSession>(),
-    });
+    const User withSession = userNamed("ada", {.authorizer = AuthorizerKind::TokenSession});
     const auto getTokens = [this] { return start([](HybridRururEvidurOvazoz& object) { return object.getTokens(); }); };
     const auto clearCachedAccessToken = [this] {
         return start([](HybridRururEvidurOvazoz& object) { return object.clearCachedAccessToken(""); });

@@ -4,16 +4,23 @@
 
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JavaScriptThread.h"
-#include "tests/RururEvidurOvazoz/SignInButtonTesting.h"
+#include "tests/harness/BridgeCalls.h"
+#include "tests/harness/SignInButtonKit.h"
 
 #include <cstddef>
 
-using namespace sign_in_button_testing;
+using marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonContainer;
+using marbletoft::rurur_evidur_ovazoz::HybridGoogleSignInButton;
 using platform::bridge::getProperty;
 using platform::bridge::setProperty;
 using platform::diagnostics::ReportCapture;
 using platform::host::JavaScriptThread;
+using platform::host::JsObject;
+using platform::host::JsValue;
+using platform::signin::SignInButton;
+using platform::uikit::LayoutAttribute;
 using SetterCall = SignInButton::SetterCall;
+using namespace harness;
 
 namespace {
 

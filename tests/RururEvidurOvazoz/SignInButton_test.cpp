@@ -4,7 +4,8 @@
 #include "platform/diagnostics/Report.h"
 #include "platform/host/ComponentRegistry.h"
 #include "platform/host/JavaScriptThread.h"
-#include "tests/RururEvidurOvazoz/SignInButtonTesting.h"
+#include "tests/harness/BridgeCalls.h"
+#include "tests/harness/SignInButtonKit.h"
 
 #include <functional>
 #include <future>
@@ -13,13 +14,20 @@
 #include <string>
 #include <vector>
 
-using namespace sign_in_button_testing;
+using marbletoft::rurur_evidur_ovazoz::GoogleSignInButtonContainer;
+using marbletoft::rurur_evidur_ovazoz::HybridGoogleSignInButton;
+using platform::host::JsObject;
+using platform::host::JsValue;
+using platform::signin::SignInButton;
 using platform::signin::SignInButtonColorScheme;
 using platform::signin::SignInButtonStyle;
 using platform::uikit::ControlEvents;
+using platform::uikit::LayoutAttribute;
+using platform::uikit::LayoutConstraint;
 using platform::uikit::LayoutRelation;
 using platform::uikit::Size;
 using SetterCall = SignInButton::SetterCall;
+using namespace harness;
 
 namespace {
 

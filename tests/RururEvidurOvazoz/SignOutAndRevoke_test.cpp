@@ -3,20 +3,18 @@
 // disconnect in a main-queue block of its own, a failed disconnect passed on as the SDK's own
 // error, and what the SDK holds afterwards.
 
-#include "tests/RururEvidurOvazoz/TokensAndSignOutFixture.h"
+#include "tests/harness/SignInKit.h"
 
 #include <optional>
 #include <string>
 
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
+using platform::host::JsValue;
 using platform::signin::CallingTurn;
 using platform::signin::CompletionThread;
-using platform::signin::GoogleUser;
 using platform::signin::Operation;
-using platform::signin::ProfileData;
-using platform::signin::Token;
-using namespace testing_support;
+using namespace harness;
 
 namespace {
 
@@ -31,7 +29,7 @@ void expectResolvedWithUndefined(const std::shared_ptr<JsPromise>& promise, cons
     EXPECT_TRUE(promise->value()->isUndefined()) << caseName;
 }
 
-class SignOutAndRevoke : public SignInSdkTest {};
+class SignOutAndRevoke : public SignInFixture {};
 
 TEST_F(SignOutAndRevoke, SignOutForgetsWhoeverIsSignedInWithoutAnyConfigure) {
     for (const bool signedIn : {true, false}) {
@@ -53,7 +51,7 @@ TEST_F(SignOutAndRevoke, SignOutForgetsWhoeverIsSignedInWithoutAnyConfigure) {
 struct RevokeCase {
     std::string name;
     /// None when nobody is signed in.
-    std::optional<GoogleUser::Properties> signedIn;
+    User signedIn;
     std::string argument;
     /// What the disconnect completes with, when it is called.
     std::optional<platform::foundation::NSError> disconnectError;
@@ -64,41 +62,32 @@ struct RevokeCase {
 };
 
 TEST_F(SignOutAndRevoke, RevokeAccessChecksItsTargetThenDisconnectsOnce) {
-    const auto ada = [](std::optional<std::string> userID, std::optional<std::string> email) {
-        GoogleUser::Properties properties{
-            .userID = std::move(userID), .idToken = Token("id"), .accessToken = Token("access")};
-        if (email) properties.profile = ProfileData({.email = *email, .name = "Ada"});
-        return properties;
-    };
     const auto canceled = errorOf("org.example.other", -5, "The user canceled.");
     const std::vector<RevokeCase> cases = {
-        {"nobody signed in", std::nullopt, "ada@example.com", std::nullopt, CompletionThread::MainQueue,
-         kNoSignedInUser, false},
-        {"the identifier", ada("1234", "ada@example.com"), "1234", std::nullopt, CompletionThread::SDKThread, "", true},
-        {"the identifier while the email would not match", ada("1234", "other@example.com"), "1234", std::nullopt,
-         CompletionThread::MainQueue, "", true},
-        {"the email", ada("1234", "ada@example.com"), "ada@example.com", std::nullopt, CompletionThread::AtOnce, "",
-         true},
-        {"the email canonically equivalent", ada("1234", "jos\xC3\xA9@example.com"), "jose\xCC\x81@example.com",
+        {"nobody signed in", nullptr, "ada@example.com", std::nullopt, CompletionThread::MainQueue, kNoSignedInUser,
+         false},
+        {"the identifier", ada, "ada-id", std::nullopt, CompletionThread::SDKThread, "", true},
+        {"the identifier while the email would not match", userNamed("ada", {.email = "other@example.com"}), "ada-id",
          std::nullopt, CompletionThread::MainQueue, "", true},
-        {"the email in other letter case", ada("1234", "ada@example.com"), "Ada@example.com", std::nullopt,
-         CompletionThread::MainQueue, kMismatch, false},
-        {"the email with a trailing space", ada("1234", "ada@example.com"), "ada@example.com ", std::nullopt,
-         CompletionThread::MainQueue, kMismatch, false},
-        {"the identifier with a trailing space", ada("1234", "ada@example.com"), "1234 ", std::nullopt,
-         CompletionThread::MainQueue, kMismatch, false},
-        {"another user", ada("1234", "ada@example.com"), "grace@example.com", std::nullopt, CompletionThread::MainQueue,
+        {"the email", ada, "ada@example.com", std::nullopt, CompletionThread::AtOnce, "", true},
+        {"the email canonically equivalent", userNamed("ada", {.email = "jos\xC3\xA9@example.com"}),
+         "jose\xCC\x81@example.com", std::nullopt, CompletionThread::MainQueue, "", true},
+        {"the email in other letter case", ada, "Ada@example.com", std::nullopt, CompletionThread::MainQueue, kMismatch,
+         false},
+        {"the email with a trailing space", ada, "ada@example.com ", std::nullopt, CompletionThread::MainQueue,
          kMismatch, false},
-        {"the empty text, the user has an identifier", ada("1234", "ada@example.com"), "", std::nullopt,
-         CompletionThread::MainQueue, kMismatch, false},
-        {"the empty text, the user has none", ada(std::nullopt, "ada@example.com"), "", std::nullopt,
+        {"the identifier with a trailing space", ada, "ada-id ", std::nullopt, CompletionThread::MainQueue, kMismatch,
+         false},
+        {"another user", ada, "grace@example.com", std::nullopt, CompletionThread::MainQueue, kMismatch, false},
+        {"the empty text, the user has an identifier", ada, "", std::nullopt, CompletionThread::MainQueue, kMismatch,
+         false},
+        {"the empty text, the user has none", userNamed("ada", {.missing = Missing::UserID}), "", std::nullopt,
          CompletionThread::MainQueue, "", true},
-        {"the empty text never matches an empty email", ada("1234", ""), "", std::nullopt, CompletionThread::MainQueue,
-         kMismatch, false},
-        {"the identifier of a user without a profile", ada("1234", std::nullopt), "1234", std::nullopt,
-         CompletionThread::SDKThread, "", true},
-        {"a failed disconnect rejects with the SDK's own error", ada("1234", "ada@example.com"), "1234", canceled,
-         CompletionThread::SDKThread,
+        {"the empty text never matches an empty email", userNamed("ada", {.email = ""}), "", std::nullopt,
+         CompletionThread::MainQueue, kMismatch, false},
+        {"the identifier of a user without a profile", userNamed("ada", {.profile = Profile::Without}), "ada-id",
+         std::nullopt, CompletionThread::SDKThread, "", true},
+        {"a failed disconnect rejects with the SDK's own error", ada, "ada-id", canceled, CompletionThread::SDKThread,
          "Error Domain=org.example.other Code=-5 \"The user canceled.\" UserInfo={NSLocalizedDescription=The user "
          "canceled.}",
          true},
@@ -108,9 +97,8 @@ TEST_F(SignOutAndRevoke, RevokeAccessChecksItsTargetThenDisconnectsOnce) {
     const JsValue object = create(kSignInObjectName);
     for (const auto& c : cases) {
         sdk.resetForTesting();
-        std::shared_ptr<const GoogleUser> user;
-        if (c.signedIn) {
-            user = makeUser(*c.signedIn);
+        const User& user = c.signedIn;
+        if (user) {
             sdk.setCurrentUserForTesting(user);
             sdk.setStoredSignInForTesting(user);
         }
@@ -133,16 +121,15 @@ TEST_F(SignOutAndRevoke, RevokeAccessChecksItsTargetThenDisconnectsOnce) {
 }
 
 TEST_F(SignOutAndRevoke, RevokeChecksItsTargetAgainInTheTurnOfTheDisconnect) {
-    const auto ada = userNamed("ada");
     struct Case {
         std::string name;
         /// Signed in between the turn of the first check and the turn of the disconnect.
-        std::shared_ptr<const GoogleUser> signedInBetween;
+        User signedInBetween;
         /// Empty when the promise resolves.
         std::string rejection;
     };
     const std::vector<Case> cases = {
-        {"another user signed in", userNamed("grace"), kMismatch},
+        {"another user signed in", grace, kMismatch},
         {"nobody signed in", nullptr, kNoSignedInUser},
         {"the same user still signed in", ada, ""},
     };

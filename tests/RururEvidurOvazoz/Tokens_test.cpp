@@ -1,7 +1,7 @@
 // "getTokens" through the bridge: the route the user's authorizer picks, each route's outcome rows
 // in order, where the SDK is called, and calls in flight. Tokens are compared, never printed.
 
-#include "tests/RururEvidurOvazoz/TokensAndSignOutFixture.h"
+#include "tests/harness/SignInKit.h"
 
 #include <optional>
 #include <string>
@@ -9,13 +9,12 @@
 
 using platform::bridge::JsPromise;
 using platform::bridge::PromiseState;
+using platform::host::JsValue;
 using platform::signin::CallingTurn;
 using platform::signin::CompletionThread;
-using platform::signin::GoogleUser;
 using platform::signin::Operation;
 using platform::signin::Outcome;
-using platform::signin::Token;
-using namespace testing_support;
+using namespace harness;
 
 namespace {
 
@@ -51,14 +50,14 @@ struct TokensCase {
     std::string rejection = {};
 };
 
-class Tokens : public SignInSdkTest {};
+class Tokens : public SignInFixture {};
 
 TEST_F(Tokens, EachRouteWalksItsOutcomeRowsInOrder) {
     const std::string cannotComplete = "The operation couldn't be completed.";
     const auto other = [](std::optional<std::string> idToken, std::string accessToken) {
-        GoogleUser::Properties properties{.userID = "grace-id", .accessToken = Token(std::move(accessToken))};
-        if (idToken) properties.idToken = Token(*idToken);
-        return makeUser(std::move(properties));
+        return userNamed("grace", {.missing = idToken ? Missing::Nothing : Missing::IdToken,
+                                   .idToken = idToken,
+                                   .accessToken = std::move(accessToken)});
     };
     const std::vector<TokensCase> cases = {
         // The token-session route: an error, then the access token, then the ID token.
@@ -159,7 +158,7 @@ TEST_F(Tokens, EachRouteWalksItsOutcomeRowsInOrder) {
     const JsValue object = configuredObject();
     for (const auto& c : cases) {
         sdk.resetForTesting();
-        const auto ada = userNamed("ada", c.authorizer);
+        const auto ada = userNamed("ada", {.authorizer = c.authorizer});
         sdk.setCurrentUserForTesting(ada);
         const bool sessionRoute = takesTokenSessionRoute(c.authorizer);
         const Operation route =
@@ -193,7 +192,7 @@ TEST_F(Tokens, SignedOutRejectsWithoutAnyTokenOperation) {
 }
 
 TEST_F(Tokens, BeforeConfigureThrowsAndReadsNothing) {
-    sdk.setCurrentUserForTesting(userNamed("ada", AuthorizerKind::TokenSession));
+    sdk.setCurrentUserForTesting(userNamed("ada", {.authorizer = AuthorizerKind::TokenSession}));
     const JsValue object = create(kSignInObjectName);
     EXPECT_EQ(errorFrom(object, "getTokens"), kSignInObjectName + ".getTokens(...): notConfigured");
     harness::drainMainRunLoop();
@@ -208,7 +207,7 @@ TEST_F(Tokens, TwoCallsInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
         const std::string route = takesTokenSessionRoute(kind) ? "session" : "refresh";
         const Operation operation =
             takesTokenSessionRoute(kind) ? Operation::PerformActionWithFreshTokens : Operation::RefreshTokensIfNeeded;
-        sdk.setCurrentUserForTesting(userNamed("ada", kind));
+        sdk.setCurrentUserForTesting(userNamed("ada", {.authorizer = kind}));
         const JsValue object = configuredObject();
         const auto one = JsPromise::from(call(object, "getTokens"));
         const auto other = JsPromise::from(call(object, "getTokens"));
@@ -219,7 +218,7 @@ TEST_F(Tokens, TwoCallsInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
         // Both routes hand out the tokens that userNamed(name) carries.
         const auto outcomeFor = [&](const std::string& name) {
             if (!takesTokenSessionRoute(kind)) return Outcome{.user = userNamed(name)};
-            return Outcome{.accessToken = "access-token-" + name, .idToken = "id-token-" + name};
+            return Outcome{.accessToken = "access-" + name, .idToken = "id-" + name};
         };
 
         // The two tasks reach the SDK in either order: the promise that the later SDK call settles
@@ -229,17 +228,17 @@ TEST_F(Tokens, TwoCallsInFlightSettleIndependentlyWhenReleasedInTheOtherOrder) {
         const auto second = one->isSettled() ? one : other;
         const auto first = one->isSettled() ? other : one;
         EXPECT_EQ(first->state(), PromiseState::Pending) << route;
-        expectTokens(second, "id-token-second", "access-token-second", route + ": second");
+        expectTokens(second, "id-second", "access-second", route + ": second");
 
         script.release(calls[0].id, outcomeFor("first"), CompletionThread::AtOnce);
         harness::pumpUntil([&] { return first->isSettled(); }, route + ": the first call settled");
-        expectTokens(first, "id-token-first", "access-token-first", route + ": first");
+        expectTokens(first, "id-first", "access-first", route + ": first");
         EXPECT_EQ(script.callsOf(operation).size(), 2u) << route << ": each call asked once";
     }
 }
 
 TEST_F(Tokens, TheTaskKeepsItsObjectAliveUntilItSettles) {
-    sdk.setCurrentUserForTesting(userNamed("ada", AuthorizerKind::TokenSession));
+    sdk.setCurrentUserForTesting(userNamed("ada", {.authorizer = AuthorizerKind::TokenSession}));
     JsValue object = configuredObject();
     const std::weak_ptr<platform::host::JsNativeObject> native = object.asNativeObject();
     const JsValue promiseValue = callAndLetGo(object, "getTokens");

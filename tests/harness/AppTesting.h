@@ -59,7 +59,7 @@ protected:
         return std::dynamic_pointer_cast<platform::host::RootView>(window->rootViewController()->view());
     }
 
-    testing_support::TemporaryFolder bundleFolder;
+    harness::TemporaryFolder bundleFolder;
     platform::foundation::ScopedMainBundleOverride mainBundle{bundleFolder.path()};
     std::shared_ptr<marbletoft::app::AppDelegate> appDelegate;
 };

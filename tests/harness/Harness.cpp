@@ -1,11 +1,15 @@
 #include "tests/harness/Harness.h"
 
+#include <stdexcept>
+
 namespace harness {
 
 bool pumpUntil(const std::function<bool()>& done, const std::string& what) {
-    const bool happened = platform::dispatch::MainRunLoop::shared().runUntil(done);
-    EXPECT_TRUE(happened) << "never happened: " << what;
-    return happened;
+    if (platform::dispatch::MainRunLoop::shared().runUntil(done)) return true;
+    // Outside a test nobody would read a recorded failure, and the caller would go on as if it had happened.
+    if (!testing::UnitTest::GetInstance()->current_test_info()) throw std::runtime_error("never happened: " + what);
+    ADD_FAILURE() << "never happened: " << what;
+    return false;
 }
 
 void drainMainRunLoop() { platform::dispatch::MainRunLoop::shared().drain(); }
@@ -13,7 +17,13 @@ void drainMainRunLoop() { platform::dispatch::MainRunLoop::shared().drain(); }
 void settleJavaScriptThread() {
     // The JavaScript thread lets go of each block before it starts the next, so once this empty
     // block has run, every block before it is gone.
-    await(platform::host::JavaScriptThread::shared().call([] {}), "the JavaScript thread to settle");
+    auto settled = platform::host::JavaScriptThread::shared().call([] {});
+    wakeMainRunLoopAfterJavaScriptThread();
+    await(std::move(settled), "the JavaScript thread to settle");
+}
+
+void wakeMainRunLoopAfterJavaScriptThread() {
+    platform::host::JavaScriptThread::shared().post([] { platform::dispatch::MainRunLoop::shared().wake(); });
 }
 
 std::string mainThreadMisuse(std::string_view method) {

@@ -1,8 +1,10 @@
 #pragma once
 
-// What tests use to play the JavaScript side and the user: the test program's thread is the main
-// thread; tests pump the main run loop until what they wait for has happened, and run calls on
-// the JavaScript thread while the main thread keeps turning (so hand-offs to the main queue go on).
+// What tests and benchmarks use to play the JavaScript side and the user: the program's thread is
+// the main thread; they pump the main run loop until what they wait for has happened, and run
+// calls on the JavaScript thread while the main thread keeps turning (so hand-offs to the main
+// queue go on). Something that never happens fails the running test; in a program that runs no
+// test (a benchmark), it throws instead.
 
 #include "platform/diagnostics/Report.h"
 #include "platform/dispatch/MainRunLoop.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -21,7 +24,8 @@
 namespace harness {
 
 /// Pumps the main run loop until `done()` holds. Fails the test (and answers false) when it never
-/// does: the guard only stops a hung test, it is not a timing assertion.
+/// does, or throws std::runtime_error outside a test: the guard only stops a hang, it is not a
+/// timing assertion.
 bool pumpUntil(const std::function<bool()>& done, const std::string& what);
 
 /// Runs the blocks already queued on the main run loop, and those they queue.
@@ -36,6 +40,10 @@ T await(std::future<T> future, const std::string& what = "a result") {
 
 /// Waits until every block posted to the JavaScript thread before this call has run and been let go.
 void settleJavaScriptThread();
+
+/// Wakes the main run loop once the JavaScript thread has run every block posted to it so far, so
+/// that a pump waiting for one of them looks again at once.
+void wakeMainRunLoopAfterJavaScriptThread();
 
 /// Answers the result of a call on the JavaScript thread once the block that made it has been let
 /// go. That block shares the result with `result`; settling first leaves this thread the last owner,
@@ -52,7 +60,9 @@ T resultFromJavaScriptThread(std::future<T> result) {
 /// Runs `work` on the JavaScript thread while the main thread keeps turning, and answers its result.
 template <typename Work>
 auto onJavaScriptThread(Work work) {
-    return resultFromJavaScriptThread(platform::host::JavaScriptThread::shared().call(std::move(work)));
+    auto result = platform::host::JavaScriptThread::shared().call(std::move(work));
+    wakeMainRunLoopAfterJavaScriptThread();
+    return resultFromJavaScriptThread(std::move(result));
 }
 
 /// Runs `work` on the JavaScript thread while the main thread waits without turning, and answers

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace testing_support {
+namespace harness {
 
 class TemporaryFolder {
 public:
@@ -40,4 +40,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace testing_support
+} // namespace harness

@@ -14,7 +14,7 @@
 #include <string>
 #include <type_traits>
 
-namespace testing_support {
+namespace harness {
 
 template <typename Work>
 std::invoke_result_t<Work&> onThreadWithStack(std::size_t stackBytes, Work work) {
@@ -47,4 +47,4 @@ std::invoke_result_t<Work&> onThreadWithStack(std::size_t stackBytes, Work work)
     return std::move(*job.result);
 }
 
-} // namespace testing_support
+} // namespace harness

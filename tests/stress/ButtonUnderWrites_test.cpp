@@ -7,7 +7,7 @@
 #include "platform/bridge/JavaScriptEntryPoints.h"
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JavaScriptThread.h"
-#include "tests/RururEvidurOvazoz/SignInButtonTesting.h"
+#include "tests/harness/SignInButtonKit.h"
 
 #include <array>
 #include <cstddef>
@@ -17,10 +17,13 @@
 #include <utility>
 #include <vector>
 
-using namespace sign_in_button_testing;
 using platform::bridge::getProperty;
 using platform::bridge::setProperty;
 using platform::host::JavaScriptThread;
+using platform::host::JsObject;
+using platform::host::JsValue;
+using platform::uikit::LayoutAttribute;
+using namespace harness;
 
 namespace {
 

@@ -8,9 +8,7 @@
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JsError.h"
 #include "platform/signin/TokenSession.h"
-#include "tests/RururEvidurOvazoz/SignInFlows.h"
-#include "tests/RururEvidurOvazoz/TokensAndSignOutFixture.h"
-#include "tests/harness/BridgeCalls.h"
+#include "tests/harness/SignInKit.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -35,8 +33,6 @@ constexpr std::size_t kScale = 1;
 constexpr std::size_t kRounds = 4;
 constexpr std::size_t kCallsPerRound = 250 * kScale;
 constexpr std::size_t kObjects = 8;
-
-const std::string kName = "RururEvidurOvazoz";
 
 struct MethodCall {
     std::string method;
@@ -64,15 +60,13 @@ bool isResponse(const JsValue& value) {
 bool isUndefined(const JsValue& value) { return value.isUndefined(); }
 
 /// The SDK's two failures that the stress answers with.
-const platform::foundation::NSError kCanceled =
-    sign_in_flows::errorOf(sign_in_flows::kSDKDomain, -5, "The user canceled.");
-const platform::foundation::NSError kFailed =
-    sign_in_flows::errorOf(sign_in_flows::kOtherDomain, 7, "The stand-in failed.");
+const platform::foundation::NSError kCanceled = harness::errorOf(harness::kSDKDomain, -5, "The user canceled.");
+const platform::foundation::NSError kFailed = harness::errorOf(harness::kOtherDomain, 7, "The stand-in failed.");
 const std::string kStartFailedCanceled = "oneTapStartFailed(\"The user canceled.\")";
 const std::string kStartFailedFailed = "oneTapStartFailed(\"The stand-in failed.\")";
 
 const std::vector<MethodCall>& methodCalls() {
-    using testing_support::text;
+    using harness::text;
     static const std::vector<MethodCall> calls = {
         {"signIn", {}, isResponse, {kStartFailedFailed}},
         {"createAccount", {}, isResponse, {kStartFailedFailed}},
@@ -88,7 +82,7 @@ const std::vector<MethodCall>& methodCalls() {
          {kStartFailedFailed, kStartFailedCanceled,
           "signInRequired(\"No signed-in Google user. Sign in before calling getTokens().\")"}},
         {"clearCachedAccessToken",
-         {text("access-token-ada")},
+         {text("access-ada")},
          isUndefined,
          {"signInRequired(\"No signed-in Google user. Sign in before clearing a cached access token.\")",
           "oneTapStartFailed(\"The provided access token does not match the current user's access token.\")"}},
@@ -104,10 +98,6 @@ const std::vector<MethodCall>& methodCalls() {
     return calls;
 }
 
-JsValue configureParams() {
-    return JsValue::object({{"webClientId", JsValue::string("web")}, {"iosClientId", JsValue::string("ios")}});
-}
-
 /// One call made from the JavaScript side: its promise, or the error it threw at once.
 struct Made {
     std::size_t method = 0;
@@ -115,7 +105,7 @@ struct Made {
     std::optional<std::string> thrown;
 };
 
-class PromiseCallsInFlight : public sign_in_flows::SignInFlows {
+class PromiseCallsInFlight : public harness::SignInFixture {
 protected:
     bool anyNewlyHeld() const {
         const auto calls = script.calls();
@@ -135,11 +125,9 @@ protected:
     /// An outcome every operation can read its own fields from: a user and both tokens, or an error.
     Outcome anyOutcome() {
         switch (random_() % 3) {
-        case 0:
-            return {
-                .user = ada, .serverAuthCode = "code", .accessToken = "access-token-ada", .idToken = "id-token-ada"};
-        case 1: return {.error = sign_in_flows::errorOf(sign_in_flows::kSDKDomain, -5, "The user canceled.")};
-        default: return {.error = sign_in_flows::errorOf(sign_in_flows::kOtherDomain, 7, "The stand-in failed.")};
+        case 0: return {.user = ada, .serverAuthCode = "code", .accessToken = "access-ada", .idToken = "id-ada"};
+        case 1: return {.error = kCanceled};
+        default: return {.error = kFailed};
         }
     }
 
@@ -158,7 +146,7 @@ protected:
     }
 
     /// A signed-in user with a token session, so that the token methods reach the SDK.
-    const sign_in_flows::User ada = testing_support::userNamed("ada", testing_support::AuthorizerKind::TokenSession);
+    const harness::User ada = harness::userNamed("ada", {.authorizer = harness::AuthorizerKind::TokenSession});
     std::mt19937 random_{20261216};
     std::set<std::size_t> released_;
 };
@@ -171,8 +159,7 @@ TEST_F(PromiseCallsInFlight, EveryPromiseSettlesOnceWithAnAllowedAnswerAndEveryO
         sdk.setCurrentUserForTesting(round % 2 ? nullptr : ada);
         std::vector<JsValue> objects;
         for (std::size_t n = 0; n < kObjects; ++n) {
-            objects.push_back(testing_support::create(kName));
-            testing_support::call(objects.back(), "configure", {configureParams()});
+            objects.push_back(configuredObject());
         }
         std::vector<std::weak_ptr<platform::host::JsNativeObject>> natives;
         for (const auto& object : objects) natives.push_back(object.asNativeObject());
@@ -190,7 +177,7 @@ TEST_F(PromiseCallsInFlight, EveryPromiseSettlesOnceWithAnAllowedAnswerAndEveryO
                 if (objects.size() > kObjects - n * kObjects / picks.size()) objects.pop_back();
                 const std::size_t index = random_() % objects.size();
                 if (random_() % 97 == 0) {
-                    platform::bridge::callMethod(objects[index], "configure", {configureParams()});
+                    platform::bridge::callMethod(objects[index], "configure", {harness::configureArguments()});
                 }
                 Made call{.method = picks[n]};
                 const auto& method = methodCalls()[call.method];

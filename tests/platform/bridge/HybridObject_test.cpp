@@ -17,6 +17,8 @@ using platform::bridge::PromiseState;
 using platform::diagnostics::ReportCapture;
 using platform::diagnostics::Severity;
 using namespace marbletoft::rurur_evidur_ovazoz::generated;
+using platform::host::JsValue;
+using namespace harness;
 using namespace testing_support;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+using harness::settled;
 using platform::bridge::JsPromise;
 using platform::bridge::Promise;
 using platform::bridge::PromiseState;
@@ -17,7 +18,6 @@ using platform::concurrency::onMainActor;
 using platform::concurrency::Task;
 using platform::diagnostics::ReportCapture;
 using platform::diagnostics::Severity;
-using testing_support::settled;
 
 TEST(Promise, SettlesOnceAndReportsAndIgnoresASecondSettlement) {
     struct Case {

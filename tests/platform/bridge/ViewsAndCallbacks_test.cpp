@@ -23,7 +23,9 @@ using platform::bridge::PropForm;
 using platform::bridge::toJs;
 using platform::host::JavaScriptThread;
 using platform::host::JsError;
-using namespace testing_support;
+using platform::host::JsObject;
+using platform::host::JsValue;
+using namespace harness;
 
 namespace {
 

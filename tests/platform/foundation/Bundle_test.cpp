@@ -48,14 +48,14 @@ TEST(URL, FileURLsAreAbsoluteAndEscapeWhatAPathMayNotHold) {
 
 class BundleResources : public testing::Test {
 protected:
-    testing_support::TemporaryFolder folder;
+    harness::TemporaryFolder folder;
     Bundle bundle{folder.path()};
 };
 
 TEST_F(BundleResources, FindsResourcesByNameAndTypeAndNothingOutsideTheBundle) {
     folder.write("main.jsbundle", "bundle");
     folder.write("README", "no extension");
-    const testing_support::TemporaryFolder outside;
+    const harness::TemporaryFolder outside;
     outside.write("secret.txt", "not in the bundle");
     const std::string escape = "../" + outside.path().filename().string() + "/secret";
 
@@ -97,7 +97,7 @@ TEST(MainBundle, IsTheFolderBesideTheExecutableNamedAfterItUnlessATestPointsItEl
     const std::filesystem::path beside = executable.parent_path() / (executable.filename().string() + ".app");
     EXPECT_EQ(Bundle::main().bundlePath(), beside);
     {
-        testing_support::TemporaryFolder folder;
+        harness::TemporaryFolder folder;
         folder.write("main.jsbundle", "bundle");
         Bundle::ScopedMainBundleOverride override(folder.path());
         EXPECT_EQ(Bundle::main().bundlePath(), folder.path());

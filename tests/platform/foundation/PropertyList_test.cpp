@@ -327,7 +327,7 @@ TEST(PropertyList, NeverCrashesOnAnyPrefixOrAnyOneCorruptedByteOfARealList) {
 }
 
 TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
-    testing_support::TemporaryFolder folder;
+    harness::TemporaryFolder folder;
     const auto xml = folder.write("GoogleService-Info.plist", everyKind);
     const auto binaryFile = folder.write("binary.plist", binaryOf(everyKind));
     const auto oversized = folder.write("big.plist", std::string(PropertyList::maximumSize + 1, ' ') + everyKind);
@@ -344,13 +344,13 @@ TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
 }
 
 TEST(PropertyList, ReadsOnASmallStackAndNeverParsesWhatADoctypeHidesFromItsChecks) {
-    testing_support::TemporaryFolder folder;
+    harness::TemporaryFolder folder;
     const auto hostile = folder.write("Hostile/GoogleService-Info.plist", arraysBehindAnInternalSubset());
     const auto real = folder.write("Real/GoogleService-Info.plist", everyKind);
     ASSERT_LE(std::filesystem::file_size(hostile), PropertyList::maximumSize);
 
     constexpr std::size_t smallStack = 512 * 1024;
-    const auto [hostileRead, realRead] = testing_support::onThreadWithStack(smallStack, [&] {
+    const auto [hostileRead, realRead] = harness::onThreadWithStack(smallStack, [&] {
         return std::pair(PropertyList::dictionaryWithContentsOfFile(hostile),
                          PropertyList::dictionaryWithContentsOfFile(real));
     });

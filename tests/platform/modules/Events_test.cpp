@@ -25,7 +25,7 @@ protected:
         harness::settleJavaScriptThread();
     }
 
-    std::function<void(const JsValue&)> logAs(std::string tag) { return module_testing::logTo(events, std::move(tag)); }
+    std::function<void(const JsValue&)> logAs(std::string tag) { return harness::logTo(events, std::move(tag)); }
 
     Subscription listen(const std::string& eventName, const std::string& tag) {
         return harness::onJavaScriptThread([&] { return recorder.addListener(eventName, logAs(tag)); });

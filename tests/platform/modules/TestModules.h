@@ -18,9 +18,9 @@ namespace modules_test {
 using platform::host::JsObject;
 using platform::host::JsValue;
 using namespace platform::modules;
-using module_testing::jsErrorFrom;
-using module_testing::Log;
-using module_testing::settleModuleQueue;
+using harness::jsErrorFrom;
+using harness::Log;
+using harness::settleModuleQueue;
 
 inline Log& hookLog() {
     static Log log;

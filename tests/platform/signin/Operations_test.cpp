@@ -14,6 +14,7 @@
 #include "platform/signin/TokenSession.h"
 #include "platform/uikit/ViewController.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/SignInSdkKit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +24,17 @@
 #include <mutex>
 #include <thread>
 
+using harness::AuthorizerKind;
+using harness::errorOf;
+using harness::Scopes;
+using harness::User;
+using harness::userNamed;
 using platform::diagnostics::FatalStop;
 using platform::diagnostics::ReportCapture;
 using platform::foundation::NSError;
-using platform::foundation::NSLocalizedDescriptionKey;
-using platform::foundation::Value;
 using namespace platform::signin;
 
 namespace {
-
-using User = std::shared_ptr<const GoogleUser>;
-using Scopes = std::vector<std::string>;
-
-User userNamed(const std::string& name, std::shared_ptr<const Authorizer> authorizer = {}) {
-    return std::make_shared<const GoogleUser>(GoogleUser::Properties{
-        .userID = name + "-id",
-        .profile = ProfileData({.email = name + "@example.com", .name = name}),
-        .idToken = Token("id-" + name),
-        .accessToken = Token("access-" + name),
-        .authorizer = std::move(authorizer),
-    });
-}
-
-NSError errorOf(const std::string& domain, std::int64_t code, const std::string& description) {
-    return NSError(domain, code, {{NSLocalizedDescriptionKey, Value::text(description)}});
-}
 
 /// What a completion was called with, whatever its kind, and how often and where.
 struct Received {
@@ -129,9 +116,10 @@ private:
 
 /// The users and objects the operations are called with.
 struct World {
-    std::shared_ptr<TokenSession> session = std::make_shared<SavedTokenSession>();
-    User ada = userNamed("ada", session);
+    User ada = userNamed("ada", {.authorizer = AuthorizerKind::SavedTokenSession});
     User grace = userNamed("grace");
+    /// Of Ada's token session.
+    std::shared_ptr<AuthorizationState> state = harness::authStateOf(*ada);
     std::shared_ptr<platform::uikit::ViewController> controller = std::make_shared<platform::uikit::ViewController>();
 };
 
@@ -148,7 +136,7 @@ const Invoke addScopes = [](const World& w, const Recorder& r) {
 };
 const Invoke refresh = [](const World& w, const Recorder& r) { w.ada->refreshTokensIfNeeded(r.userCompletion()); };
 const Invoke freshTokens = [](const World& w, const Recorder& r) {
-    w.session->authState()->performActionWithFreshTokens(r.freshTokensCompletion());
+    w.state->performActionWithFreshTokens(r.freshTokensCompletion());
 };
 const Invoke disconnect = [](const World&, const Recorder& r) {
     SignIn::sharedInstance().disconnect(r.disconnectCompletion());
@@ -352,7 +340,7 @@ TEST_F(SignInOperations, AResetCompletesHeldCompletionsWithAnErrorAndForgetsScri
 
 TEST_F(SignInOperations, EachCallRecordsWhatItWasGivenAndWhereItRan) {
     sdk.setCurrentUserForTesting(world.ada);
-    const auto state = world.session->authState();
+    const auto& state = world.state;
     auto otherController = std::make_shared<platform::uikit::ViewController>();
     struct Case {
         std::string name;
@@ -452,7 +440,7 @@ TEST_F(SignInOperations, EachCallRecordsWhetherATaskStepOnTheMainActorMadeIt) {
 }
 
 TEST_F(SignInOperations, CallsOffTheMainThreadAreReportedAsFatalAndDoNothing) {
-    const auto state = world.session->authState();
+    const auto& state = world.state;
     sdk.setCurrentUserForTesting(world.ada);
     sdk.setStoredSignInForTesting(world.ada);
     script.answer(Operation::Disconnect, {}, CompletionThread::AtOnce);

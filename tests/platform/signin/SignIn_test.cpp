@@ -1,4 +1,5 @@
 #include "platform/signin/SignIn.h"
+#include "tests/harness/SignInSdkKit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,8 @@
 #include <thread>
 
 using platform::signin::Configuration;
-using platform::signin::GoogleUser;
 using platform::signin::ProfileData;
 using platform::signin::SignIn;
-using platform::signin::Token;
 
 namespace {
 
@@ -20,17 +19,6 @@ protected:
     void SetUp() override { SignIn::sharedInstance().resetForTesting(); }
     void TearDown() override { SignIn::sharedInstance().resetForTesting(); }
 };
-
-std::shared_ptr<const GoogleUser> userNumbered(int number) {
-    const std::string n = std::to_string(number);
-    return std::make_shared<const GoogleUser>(GoogleUser::Properties{
-        .userID = "user-" + n,
-        .profile = ProfileData({.email = n + "@example.com", .name = "User " + n}),
-        .grantedScopes = std::vector<std::string>{"scope-" + n},
-        .idToken = Token("id-" + n),
-        .accessToken = Token("access-" + n),
-    });
-}
 
 TEST_F(SignInSDK, KeepsTheConfigurationItWasGivenAndWhereItWasSet) {
     auto& sdk = SignIn::sharedInstance();
@@ -70,17 +58,17 @@ TEST_F(SignInSDK, AReaderOnAnotherThreadAlwaysSeesAWholeUserWhileTheMainThreadCh
         while (!sawLast) {
             const auto user = sdk.currentUser();
             if (!user) continue;
-            const std::string n = user->userID()->substr(5);
-            if (user->profile()->email() != n + "@example.com" || user->idToken()->tokenString() != "id-" + n ||
-                user->accessToken().tokenString() != "access-" + n)
+            const std::string n = user->profile()->name();
+            if (user->userID() != n + "-id" || user->profile()->email() != n + "@example.com" ||
+                user->idToken()->tokenString() != "id-" + n || user->accessToken().tokenString() != "access-" + n)
                 ++torn;
             if (n == std::to_string(kLast)) sawLast = true;
         }
     });
     for (int i = 0; i <= kLast; ++i) {
-        sdk.setCurrentUserForTesting(i % 3 == 0 ? nullptr : userNumbered(i));
+        sdk.setCurrentUserForTesting(i % 3 == 0 ? nullptr : harness::userNamed(std::to_string(i)));
     }
-    sdk.setCurrentUserForTesting(userNumbered(kLast));
+    sdk.setCurrentUserForTesting(harness::userNamed(std::to_string(kLast)));
     reader.join();
     EXPECT_EQ(torn, 0);
 }
@@ -100,7 +88,7 @@ TEST(SignInSDKDeathTest, StaysWholeWhileTheProcessExits) {
             };
             static ReadsWhileExiting reader;
             SignIn::sharedInstance().setConfiguration(Configuration("client", "server", std::nullopt, std::nullopt));
-            SignIn::sharedInstance().setCurrentUserForTesting(userNumbered(1));
+            SignIn::sharedInstance().setCurrentUserForTesting(harness::userNamed("1"));
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");

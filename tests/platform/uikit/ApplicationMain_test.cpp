@@ -113,7 +113,7 @@ TEST(SceneConfiguration, IsReadFromTheInfoPlistsSceneManifest) {
 
 class ApplicationLaunch : public uikit_testing::ApplicationFixture {
 protected:
-    testing_support::TemporaryFolder bundle;
+    harness::TemporaryFolder bundle;
     platform::foundation::ScopedMainBundleOverride mainBundle{bundle.path()};
 };
 

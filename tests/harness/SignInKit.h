@@ -1,10 +1,11 @@
 #pragma once
 
-// What the tests of "signIn", "createAccount", "presentExplicitSignIn" and "requestScopes", and of
-// the thread on which every promise method's promise settles, share: a fresh sign-in SDK and no
-// scenes around each test, a window to present on, a sign-in object configured as a case needs,
-// users and errors of any domain, and promise methods started on the JavaScript thread and watched
-// until they settle, their outcomes in the form the JavaScript side receives. Failure messages name
+// What the tests of the sign-in object share, its own and the stress tests: one fixture with a
+// fresh sign-in SDK, no scenes and an application bundle of the test's own (without
+// "GoogleService-Info" unless a test writes one) around each test; a window to present on; sign-in
+// objects made directly or through the bridge and configured as a case needs; promise methods
+// started on the JavaScript thread and watched until they settle, their outcomes in the form the
+// JavaScript side receives. Users and errors come from the sign-in SDK's kit. Failure messages name
 // the case, never a token or a nonce.
 
 #include "RururEvidurOvazoz/HybridRururEvidurOvazoz.h"
@@ -12,16 +13,23 @@
 #include "platform/bridge/JavaScriptErrorMessage.h"
 #include "platform/bridge/JsConverter.h"
 #include "platform/dispatch/MainThread.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/host/JavaScriptThread.h"
+#include "platform/host/JsValue.h"
 #include "platform/signin/OperationScript.h"
 #include "platform/signin/SignIn.h"
-#include "platform/signin/SignInError.h"
 #include "platform/uikit/Application.h"
+#include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "platform/uikit/WindowScene.h"
+#include "tests/harness/BridgeCalls.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/SignInSdkKit.h"
+#include "tests/harness/TemporaryFolder.h"
 
-#include <cstdint>
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,91 +38,67 @@
 #include <type_traits>
 #include <vector>
 
-namespace sign_in_flows {
+namespace harness {
 
-using HybridRururEvidurOvazoz = marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz;
-using JsValue = platform::host::JsValue;
-using CallingTurn = platform::signin::CallingTurn;
-using CompletionThread = platform::signin::CompletionThread;
-using GoogleUser = platform::signin::GoogleUser;
-using Operation = platform::signin::Operation;
-using Outcome = platform::signin::Outcome;
-using User = std::shared_ptr<const GoogleUser>;
-using Scopes = std::vector<std::string>;
+/// The name under which the JavaScript side creates the sign-in object.
+inline const std::string kSignInObjectName = "RururEvidurOvazoz";
 
-enum class Profile { With, WithEmptyEmail, Without };
+/// The arguments of a "configure" that gives both client identifiers, so that no property list is read.
+inline platform::host::JsValue configureArguments() {
+    return platform::host::JsValue::object({{"webClientId", platform::host::JsValue::string("web")},
+                                            {"iosClientId", platform::host::JsValue::string("ios")}});
+}
 
-/// A user whose values all derive from `name`: "<name>-id", "<name>@example.com" (or the empty
-/// text), "id-<name>", "access-<name>", given name "Given <name>", granted scope "openid".
-inline User userNamed(const std::string& name, Profile profile = Profile::With) {
-    std::optional<platform::signin::ProfileData> data;
-    if (profile != Profile::Without)
-        data = platform::signin::ProfileData({.email = profile == Profile::With ? name + "@example.com" : "",
-                                              .name = name,
-                                              .givenName = "Given " + name});
-    return std::make_shared<const GoogleUser>(GoogleUser::Properties{
-        .userID = name + "-id",
-        .profile = std::move(data),
-        .grantedScopes = Scopes{"openid"},
-        .idToken = platform::signin::Token("id-" + name),
-        .accessToken = platform::signin::Token("access-" + name),
+inline platform::host::JsValue textOrNull(const std::optional<std::string>& text) {
+    return text ? platform::host::JsValue::string(*text) : platform::host::JsValue::null();
+}
+
+/// The user's data that the JavaScript side receives for userNamed(name), every field set.
+inline platform::host::JsValue successData(const std::string& name, std::optional<std::string> serverAuthCode) {
+    using platform::host::JsValue;
+    return JsValue::object({
+        {"user", JsValue::object({{"id", JsValue::string(name + "-id")},
+                                  {"email", JsValue::string(name + "@example.com")},
+                                  {"name", JsValue::string(name)},
+                                  {"givenName", JsValue::string("Given " + name)},
+                                  {"familyName", JsValue::null()},
+                                  {"photo", JsValue::null()}})},
+        {"scopes", JsValue::array({JsValue::string("openid")})},
+        {"idToken", JsValue::string("id-" + name)},
+        {"serverAuthCode", textOrNull(serverAuthCode)},
     });
-}
-
-inline platform::foundation::NSError errorOf(const std::string& domain, std::int64_t code,
-                                             const std::string& description) {
-    return platform::foundation::NSError(
-        domain, code,
-        {{platform::foundation::NSLocalizedDescriptionKey, platform::foundation::Value::text(description)}});
-}
-
-/// The SDK's own domain, and one that is not.
-inline const std::string kSDKDomain = platform::signin::kSignInErrorDomain;
-inline const std::string kOtherDomain = "org.example.other";
-
-inline JsValue textOrNull(const std::optional<std::string>& text) {
-    return text ? JsValue::string(*text) : JsValue::null();
 }
 
 /// The "success" response that the JavaScript side receives for userNamed(name).
-inline JsValue successResponse(const std::string& name, std::optional<std::string> serverAuthCode) {
-    return JsValue::object({
-        {"type", JsValue::string("success")},
-        {"data", JsValue::object({
-                     {"user", JsValue::object({{"id", JsValue::string(name + "-id")},
-                                               {"email", JsValue::string(name + "@example.com")},
-                                               {"name", JsValue::string(name)},
-                                               {"givenName", JsValue::string("Given " + name)},
-                                               {"familyName", JsValue::null()},
-                                               {"photo", JsValue::null()}})},
-                     {"scopes", JsValue::array({JsValue::string("openid")})},
-                     {"idToken", JsValue::string("id-" + name)},
-                     {"serverAuthCode", textOrNull(serverAuthCode)},
-                 })},
-    });
+inline platform::host::JsValue successResponse(const std::string& name, std::optional<std::string> serverAuthCode) {
+    return platform::host::JsValue::object(
+        {{"type", platform::host::JsValue::string("success")}, {"data", successData(name, std::move(serverAuthCode))}});
 }
 
 /// A response of `type` whose data is undefined, not null.
-inline JsValue responseWithoutData(const std::string& type) {
-    return JsValue::object({{"type", JsValue::string(type)}, {"data", JsValue::undefined()}});
+inline platform::host::JsValue responseWithoutData(const std::string& type) {
+    return platform::host::JsValue::object(
+        {{"type", platform::host::JsValue::string(type)}, {"data", platform::host::JsValue::undefined()}});
 }
 
-inline JsValue authorizationResult(std::optional<std::string> accessToken, std::optional<std::string> serverAuthCode) {
-    return JsValue::object({{"accessToken", textOrNull(accessToken)}, {"serverAuthCode", textOrNull(serverAuthCode)}});
+inline platform::host::JsValue authorizationResult(std::optional<std::string> accessToken,
+                                                   std::optional<std::string> serverAuthCode) {
+    return platform::host::JsValue::object(
+        {{"accessToken", textOrNull(accessToken)}, {"serverAuthCode", textOrNull(serverAuthCode)}});
 }
 
 /// How a promise settled, as the JavaScript side receives it, and whether on the main thread.
 struct Settlement {
-    std::optional<JsValue> value = {};
+    std::optional<platform::host::JsValue> value = {};
     std::optional<std::string> rejection = {};
     bool onMainThread = false;
 };
 
 struct Expected {
-    std::optional<JsValue> value = {};
+    std::optional<platform::host::JsValue> value = {};
     std::string rejection = {};
 };
-inline Expected resolvesWith(JsValue value) { return {.value = std::move(value)}; }
+inline Expected resolvesWith(platform::host::JsValue value) { return {.value = std::move(value)}; }
 inline Expected rejectsWith(std::string message) { return {.rejection = std::move(message)}; }
 
 /// Compares without printing a resolved value: it may carry tokens.
@@ -137,7 +121,7 @@ public:
         if (!outcome.hasValue())
             settlement.rejection = platform::bridge::javaScriptErrorMessage(outcome.error());
         else if constexpr (std::is_void_v<T>)
-            settlement.value = JsValue::undefined();
+            settlement.value = platform::host::JsValue::undefined();
         else
             settlement.value = platform::bridge::toJs(outcome.value());
         std::lock_guard lock(state_->mutex);
@@ -149,7 +133,7 @@ public:
     }
     /// Pumps the main run loop until the promise has settled.
     Settlement settle(const std::string& what) const {
-        harness::pumpUntil([&] { return isSettled(); }, what + ": the promise to settle");
+        pumpUntil([&] { return isSettled(); }, what + ": the promise to settle");
         std::lock_guard lock(state_->mutex);
         return state_->settlement.value_or(Settlement{});
     }
@@ -162,7 +146,7 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-class SignInFlows : public testing::Test {
+class SignInFixture : public testing::Test {
 protected:
     void SetUp() override {
         sdk.resetForTesting();
@@ -170,7 +154,7 @@ protected:
     }
     void TearDown() override {
         sdk.resetForTesting();
-        harness::drainMainRunLoop();
+        drainMainRunLoop();
         platform::uikit::Application::shared().disconnectAllScenesForTesting();
     }
 
@@ -200,11 +184,18 @@ protected:
     /// Configures the object on the JavaScript thread.
     void configure() { configure(Options{}); }
     void configure(const Options& options) {
-        harness::onJavaScriptThread([&] { object->configure(paramsOf(options)); });
+        onJavaScriptThread([&] { object->configure(paramsOf(options)); });
     }
     /// Configures the object on the main thread, without turning the main run loop: tasks that
     /// wait for the main actor have not run yet when it returns.
     void configureBeforeTheMainActorTurns(const Options& options) { object->configure(paramsOf(options)); }
+
+    /// A new sign-in object made through the bridge and configured with configureArguments().
+    static platform::host::JsValue configuredObject() {
+        const platform::host::JsValue made = create(kSignInObjectName);
+        call(made, "configure", {configureArguments()});
+        return made;
+    }
 
     /// A foreground window scene with a key window whose root presents another controller; answers
     /// that presented one, the top-most.
@@ -225,7 +216,7 @@ protected:
     template <class Method>
     Watched start(Method method) {
         Watched watched;
-        HybridRururEvidurOvazoz& target = *object; // no copy: a lifetime test lets go of the object
+        auto& target = *object; // no copy: a lifetime test lets go of the object
         platform::host::JavaScriptThread::shared()
             .call([&target, &method, watched] {
                 auto promise = method(target);
@@ -236,8 +227,9 @@ protected:
     }
 
     /// Pumps until `count` calls of `operation` have been made and the last one is held; answers them.
-    std::vector<platform::signin::Call> heldCalls(Operation operation, std::size_t count, const std::string& what) {
-        harness::pumpUntil(
+    std::vector<platform::signin::Call> heldCalls(platform::signin::Operation operation, std::size_t count,
+                                                  const std::string& what) {
+        pumpUntil(
             [&] {
                 const auto calls = script.callsOf(operation);
                 return calls.size() >= count && calls.back().held;
@@ -246,13 +238,27 @@ protected:
         return script.callsOf(operation);
     }
 
+    /// The calls of `operation` since the test began; each must have been made on the main thread,
+    /// in `turn`: inside the task's step on the main actor, or in a main-queue block of its own.
+    std::vector<platform::signin::Call> callsOnMainThread(platform::signin::Operation operation,
+                                                          platform::signin::CallingTurn turn,
+                                                          const std::string& caseName) const {
+        const auto calls = script.callsOf(operation);
+        for (const auto& call : calls) {
+            EXPECT_EQ(call.thread, mainThread) << caseName << ": " << platform::signin::operationName(operation);
+            EXPECT_EQ(call.turn, turn) << caseName << ": the turn of " << platform::signin::operationName(operation);
+        }
+        return calls;
+    }
+
     /// Two calls in flight each call `operation` once and settle independently when their held
     /// completions are released in the other order.
     template <class Method>
-    void expectTwoCallsToSettleInTheOtherOrder(Method method, Operation operation, const Outcome& first,
-                                               const Expected& firstExpected, const Outcome& second,
-                                               const Expected& secondExpected, const std::string& name) {
-        if (operation == Operation::RestorePreviousSignIn) {
+    void expectTwoCallsToSettleInTheOtherOrder(Method method, platform::signin::Operation operation,
+                                               const platform::signin::Outcome& first, const Expected& firstExpected,
+                                               const platform::signin::Outcome& second, const Expected& secondExpected,
+                                               const std::string& name) {
+        if (operation == platform::signin::Operation::RestorePreviousSignIn) {
             script.hold(operation);
             script.hold(operation);
         }
@@ -263,7 +269,7 @@ protected:
         // The two tasks reach the SDK in either order, so which promise the later call settles is
         // known only once it has settled.
         script.release(calls[1].id, second);
-        harness::pumpUntil([&] { return one.isSettled() || other.isSettled(); }, name + ": a promise to settle");
+        pumpUntil([&] { return one.isSettled() || other.isSettled(); }, name + ": a promise to settle");
         const bool oneFirst = one.isSettled();
         const Watched& settledFirst = oneFirst ? one : other;
         const Watched& stillPending = oneFirst ? other : one;
@@ -276,22 +282,25 @@ protected:
 
     /// The task keeps the object alive after the JavaScript side let go, until it settles.
     template <class Method>
-    void expectTaskToHoldTheObjectUntilItSettles(Method method, Operation operation, const Outcome& outcome,
-                                                 const std::string& name) {
-        if (operation == Operation::RestorePreviousSignIn) script.hold(operation);
+    void expectTaskToHoldTheObjectUntilItSettles(Method method, platform::signin::Operation operation,
+                                                 const platform::signin::Outcome& outcome, const std::string& name) {
+        if (operation == platform::signin::Operation::RestorePreviousSignIn) script.hold(operation);
         const Watched watched = start(method);
-        const std::weak_ptr<HybridRururEvidurOvazoz> held = object;
+        const std::weak_ptr<marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz> held = object;
         object.reset();
         const auto calls = heldCalls(operation, 1, name);
         EXPECT_FALSE(held.expired()) << name << ": gone while the SDK holds its completion";
         script.release(calls.back().id, outcome);
         watched.settle(name);
-        harness::pumpUntil([&] { return held.expired(); }, name + ": the object to go once its task has ended");
+        pumpUntil([&] { return held.expired(); }, name + ": the object to go once its task has ended");
     }
 
+    TemporaryFolder bundleFolder;
+    platform::foundation::ScopedMainBundleOverride mainBundle{bundleFolder.path()};
     platform::signin::SignIn& sdk = platform::signin::SignIn::sharedInstance();
     platform::signin::OperationScript& script = platform::signin::OperationScript::shared();
-    std::shared_ptr<HybridRururEvidurOvazoz> object = std::make_shared<HybridRururEvidurOvazoz>();
+    std::shared_ptr<marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz> object =
+        std::make_shared<marbletoft::rurur_evidur_ovazoz::HybridRururEvidurOvazoz>();
     const std::thread::id mainThread = std::this_thread::get_id();
     const User ada = userNamed("ada");
     const User grace = userNamed("grace");
@@ -322,4 +331,4 @@ inline void expectTwoSignInRequests(const std::vector<platform::signin::Call>& c
     }
 }
 
-} // namespace sign_in_flows
+} // namespace harness
