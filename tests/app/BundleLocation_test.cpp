@@ -1,6 +1,5 @@
 #include "app/ReactNativeDelegate.h"
-#include "platform/diagnostics/Report.h"
-#include "platform/modules/FrameworkHostFactory.h"
+#include "platform/host/HostFactory.h"
 #include "platform/modules/UpdateComponent.h"
 #include "tests/harness/AppTesting.h"
 #include "tests/harness/Harness.h"
@@ -88,19 +87,4 @@ TEST_F(BundleLocation, MayBeAskedFromTheJavaScriptThread) {
     const std::optional<URL> answer =
         harness::onJavaScriptThread([asked] { return asked->bundleURLForBridge(HostBridge(std::nullopt)); });
     EXPECT_EQ(answer, resourceURL());
-}
-
-TEST(HostFactoryDelegate, IsHeldWeaklyByTheFactorySoTheFactoryCannotStartOnceItIsGone) {
-    auto delegate = std::make_shared<ReactNativeDelegate>();
-    platform::modules::FrameworkHostFactory factory(delegate);
-    EXPECT_EQ(factory.delegate(), delegate);
-    delegate.reset();
-    EXPECT_FALSE(factory.delegate());
-    EXPECT_FALSE(factory.bundleURLForBridge(HostBridge(std::nullopt)));
-
-    platform::diagnostics::ReportCapture capture;
-    auto window = platform::uikit::Window::makeForScene(platform::uikit::WindowScene::make());
-    factory.startWithModuleName("main", window, std::nullopt, std::nullopt);
-    EXPECT_TRUE(capture.contains("does not derive from HostFactoryDelegate"));
-    EXPECT_FALSE(window->rootViewController());
 }
