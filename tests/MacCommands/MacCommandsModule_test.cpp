@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+using harness::Log;
+using harness::settleModuleQueue;
 using marbletoft::mac_commands::MacCommandsModule;
-using module_testing::Log;
-using module_testing::settleModuleQueue;
 using platform::foundation::Dictionary;
 using platform::foundation::NotificationCenter;
 using platform::foundation::Value;
@@ -39,7 +39,7 @@ protected:
 
     Subscription listen(const std::string& tag) {
         return harness::onJavaScriptThread(
-            [&] { return commands.addListener("onCommand", module_testing::logTo(events, tag)); });
+            [&] { return commands.addListener("onCommand", harness::logTo(events, tag)); });
     }
 
     /// Registrations for the menu-command notification, once every hook already posted has run.
@@ -124,7 +124,7 @@ TEST_F(MacCommandsTest, OnceObservingHasStoppedAPostedCommandRunsNoBlock) {
     std::latch posted(1);
     auto late = platform::host::JavaScriptThread::shared().call([&] {
         posted.wait();
-        return commands.addListener("onCommand", module_testing::logTo(events, "late"));
+        return commands.addListener("onCommand", harness::logTo(events, "late"));
     });
     NotificationCenter::defaultCenter().postNotificationName(notificationName, nullptr, commandInfo("find"));
     posted.count_down();

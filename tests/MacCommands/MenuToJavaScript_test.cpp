@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using module_testing::settleModuleQueue;
+using harness::settleModuleQueue;
 using platform::modules::AppContext;
 using platform::modules::JsModule;
 using platform::modules::Subscription;
@@ -51,7 +51,7 @@ protected:
 
     Subscription listen() {
         auto subscription = harness::onJavaScriptThread(
-            [&] { return commands.addListener("onCommand", module_testing::logTo(events, "listener")); });
+            [&] { return commands.addListener("onCommand", harness::logTo(events, "listener")); });
         settleModuleQueue(); // the start hook has registered the relay
         return subscription;
     }
@@ -68,7 +68,7 @@ protected:
 
     std::shared_ptr<AppContext> context = AppContext::make();
     JsModule commands = context->jsModule("MacCommands");
-    module_testing::Log events;
+    harness::Log events;
 };
 
 } // namespace

@@ -213,8 +213,8 @@ TEST(SpeechOnDeviceFromJavaScript, OnDeviceLanguageAnswersTextOrNullAndRefusesOt
     for (const Case& testCase : cases) {
         const speech::ScopedSpeechConfiguration scope(answers);
         JsValue result;
-        const std::string error = module_testing::jsErrorFrom(
-            [&] { result = speechOnDevice->callSync("onDeviceLanguage", testCase.arguments); });
+        const std::string error =
+            harness::jsErrorFrom([&] { result = speechOnDevice->callSync("onDeviceLanguage", testCase.arguments); });
         if (testCase.result) {
             EXPECT_EQ(error, "") << testCase.name;
             EXPECT_TRUE(result.deepEquals(*testCase.result)) << testCase.name << ": got " << result.describe();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace module_testing {
+namespace harness {
 
 /// What a test's hooks or listeners saw, in order, and whether each ran where it should.
 class Log {
@@ -54,7 +54,7 @@ inline std::function<void(const platform::host::JsValue&)> logTo(Log& log, std::
 /// Runs `work` on the JavaScript thread and answers the message of the JsError it throws ("" for none).
 template <class Work>
 std::string jsErrorFrom(Work work) {
-    return harness::onJavaScriptThread([&]() -> std::string {
+    return onJavaScriptThread([&]() -> std::string {
         try {
             work();
             return "";
@@ -66,7 +66,7 @@ std::string jsErrorFrom(Work work) {
 
 /// Waits until every hook posted so far has run.
 inline void settleModuleQueue() {
-    harness::await(platform::modules::ModuleQueue::shared().call([] {}), "the module queue to settle");
+    await(platform::modules::ModuleQueue::shared().call([] {}), "the module queue to settle");
 }
 
-} // namespace module_testing
+} // namespace harness

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using module_testing::settleModuleQueue;
+using harness::settleModuleQueue;
 using platform::host::JavaScriptThread;
 using platform::uikit::KeyModifierFlags;
 
@@ -39,14 +39,14 @@ protected:
 
     std::shared_ptr<platform::modules::AppContext> context = platform::modules::AppContext::make();
     platform::modules::JsModule commands = context->jsModule("MacCommands");
-    module_testing::Log steady;
-    module_testing::Log churned;
+    harness::Log steady;
+    harness::Log churned;
     std::vector<platform::modules::Subscription> churning; // the JavaScript thread's alone
 };
 
 TEST_F(CommandListenersChurn, NoCommandIsLostWhileAListenerStaysAndNoneArrivesAfterTheLastHasGone) {
     auto listener = harness::onJavaScriptThread(
-        [&] { return commands.addListener("onCommand", module_testing::logTo(steady, "steady")); });
+        [&] { return commands.addListener("onCommand", harness::logTo(steady, "steady")); });
     settleModuleQueue();
 
     const std::vector<platform::uikit::KeyPress> keys = {
@@ -59,7 +59,7 @@ TEST_F(CommandListenersChurn, NoCommandIsLostWhileAListenerStaysAndNoneArrivesAf
             if (n % 3 == 2)
                 churning.clear();
             else
-                churning.push_back(commands.addListener("onCommand", module_testing::logTo(churned, "churned")));
+                churning.push_back(commands.addListener("onCommand", harness::logTo(churned, "churned")));
         });
         ASSERT_TRUE(platform::uikit::pressKey(keys[n % keys.size()])) << "a responder took the key";
         expected.push_back("steady {\"name\":\"" + names[n % names.size()] + "\"}");

@@ -10,7 +10,12 @@
 #include <vector>
 
 using namespace modules_test;
+using namespace platform::modules;
+using harness::jsErrorFrom;
+using harness::Log;
+using harness::settleModuleQueue;
 using platform::host::JsError;
+using platform::host::JsValue;
 
 namespace {
 
@@ -25,7 +30,7 @@ protected:
         harness::settleJavaScriptThread();
     }
 
-    std::function<void(const JsValue&)> logAs(std::string tag) { return module_testing::logTo(events, std::move(tag)); }
+    std::function<void(const JsValue&)> logAs(std::string tag) { return harness::logTo(events, std::move(tag)); }
 
     Subscription listen(const std::string& eventName, const std::string& tag) {
         return harness::onJavaScriptThread([&] { return recorder.addListener(eventName, logAs(tag)); });
