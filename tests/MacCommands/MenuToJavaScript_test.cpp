@@ -4,7 +4,7 @@
 
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/MenuInput.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/ModuleTesting.h"
 
 #include <string>
@@ -27,7 +27,7 @@ struct Command {
     std::vector<std::string> menuPath;
 };
 
-class MenuToJavaScript : public app_testing::ApplicationFixture {
+class MenuToJavaScript : public harness::AppDelegateFixture {
 protected:
     MenuToJavaScript() {
         launch();

@@ -1,7 +1,7 @@
 #include "app/ReactNativeDelegate.h"
 #include "platform/host/HostFactory.h"
 #include "platform/modules/UpdateComponent.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ public:
 
 } // namespace
 
-class BundleLocation : public app_testing::ApplicationFixture {
+class BundleLocation : public harness::AppDelegateFixture {
 protected:
-    BundleLocation() : ApplicationFixture(app_testing::BundleResource::Missing) { launch(); }
+    BundleLocation() : AppDelegateFixture(harness::BundleResource::Missing) { launch(); }
 
     URL resourceURL() const { return URL::fileURLWithPath(bundleFolder.path() / "main.jsbundle"); }
     std::shared_ptr<platform::host::HostFactory> factory() const { return appDelegate->reactNativeFactory(); }

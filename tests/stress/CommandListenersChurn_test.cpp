@@ -5,7 +5,7 @@
 #include "platform/host/JavaScriptThread.h"
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/MenuInput.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/ModuleTesting.h"
 
 #include <cstddef>
@@ -21,7 +21,7 @@ namespace {
 /// Lower it to make the stress lighter.
 constexpr std::size_t kPresses = 600;
 
-class CommandListenersChurn : public app_testing::ApplicationFixture {
+class CommandListenersChurn : public harness::AppDelegateFixture {
 protected:
     CommandListenersChurn() {
         launch();
