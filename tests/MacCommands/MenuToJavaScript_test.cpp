@@ -66,7 +66,7 @@ protected:
         return events.entries();
     }
 
-    std::shared_ptr<AppContext> context = AppContext::make();
+    std::shared_ptr<AppContext> context = AppContext::make(platform::modules::generatedModuleList());
     JsModule commands = context->jsModule("MacCommands");
     harness::Log events;
 };

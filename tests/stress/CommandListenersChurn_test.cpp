@@ -2,6 +2,7 @@
 // commands on the main thread: a listener there throughout hears every command once and in order,
 // the others a part of them, and nobody hears anything once the last has gone.
 
+#include "MacCommands/MacCommandsModule.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/MenuInput.h"
@@ -37,7 +38,8 @@ protected:
         harness::settleJavaScriptThread();
     }
 
-    std::shared_ptr<platform::modules::AppContext> context = platform::modules::AppContext::make();
+    std::shared_ptr<platform::modules::AppContext> context = platform::modules::AppContext::make(
+        {platform::modules::moduleClass<marbletoft::mac_commands::MacCommandsModule>("MacCommandsModule")});
     platform::modules::JsModule commands = context->jsModule("MacCommands");
     harness::Log steady;
     harness::Log churned;
