@@ -69,7 +69,7 @@ private:
 
 void keyPressToListener(benchmark::State& state) {
     const Application application;
-    const auto context = platform::modules::AppContext::make();
+    const auto context = platform::modules::AppContext::make(platform::modules::generatedModuleList());
     const platform::modules::JsModule commands = context->jsModule("MacCommands");
     Deliveries deliveries;
     auto listener = harness::onJavaScriptThread(

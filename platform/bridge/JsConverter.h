@@ -6,7 +6,8 @@
 // states of a property stay apart: std::optional takes undefined (a missing property reads as
 // undefined), Nullable takes null, and nothing else takes either. toJs(value) sets every field of a
 // record, an absent one as undefined. Records and enumerations join in by specialising RecordFields
-// and EnumStrings (see generated/). Functions and native objects convert too.
+// and EnumStrings, as an interface's generated conversions do. Functions and native objects convert
+// too.
 
 #include "platform/bridge/HybridObject.h"
 #include "platform/bridge/JavaScriptErrorMessage.h"

@@ -1,11 +1,13 @@
 #pragma once
 
 // The module framework's application context. make() makes one module object per class of the
-// module list, in its order, hands each a weak reference to the context, and asks each once for
-// its definition; the context then owns the modules, and the JavaScript side reaches them through
-// jsModule(). The modules and what they declared are fixed once make() returns, so every method is
-// safe from any thread. When the context goes, its modules go with it (unless something else still
-// holds one), events they send are dropped and the JavaScript side's handles refuse further calls.
+// module list it is given, in its order, hands each a weak reference to the context, and asks each
+// once for its definition; the context then owns the modules, and the JavaScript side reaches them
+// through jsModule(). The caller names the list: the application's own is generatedModuleList(),
+// a test may give one of its own. The modules and what they declared are fixed once make()
+// returns, so every method is safe from any thread. When the context goes, its modules go with it
+// (unless something else still holds one), events they send are dropped and the JavaScript side's
+// handles refuse further calls.
 
 #include "platform/host/JsValue.h"
 #include "platform/modules/JsModule.h"
@@ -23,7 +25,7 @@ struct ModuleRecord;
 
 class AppContext : public std::enable_shared_from_this<AppContext> {
 public:
-    static std::shared_ptr<AppContext> make(const ModuleList& moduleClasses = generatedModuleList());
+    static std::shared_ptr<AppContext> make(const ModuleList& moduleClasses);
     ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;

@@ -29,7 +29,9 @@ ModuleClass moduleClass(std::string className) {
             }};
 }
 
-/// The application's modules, in the order the build lists them.
+/// The application's modules, in the order the build lists them. Defined by the library that
+/// marbletoft_module_list makes, which holds the modules themselves: a program that names this
+/// list links that library, and one that makes its context from a list of its own does not.
 const ModuleList& generatedModuleList();
 
 } // namespace platform::modules

@@ -2,7 +2,7 @@
 
 MARBLETOFT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 MARBLETOFT_PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format git pkg-config python3
   libicu-dev libplist-dev libssl-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

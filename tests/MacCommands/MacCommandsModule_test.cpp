@@ -61,7 +61,8 @@ protected:
     /// Runs one of the module's own observing hooks on the module queue, as the framework does.
     void runHook(const std::function<void()>& hook) { harness::await(ModuleQueue::shared().call(hook), "a hook"); }
 
-    std::shared_ptr<AppContext> context = AppContext::make(); // the application's own module list
+    std::shared_ptr<AppContext> context =
+        AppContext::make({platform::modules::moduleClass<MacCommandsModule>("MacCommandsModule")});
     JsModule commands = context->jsModule("MacCommands");
     Log events;
 };

@@ -208,7 +208,8 @@ TEST(SpeechOnDeviceFromJavaScript, OnDeviceLanguageAnswersTextOrNullAndRefusesOt
     };
     speech::SpeechConfiguration answers = speechPlatform(english, "en_US");
     answers.recognizers["en_GB"] = Unsupported;
-    const auto context = platform::modules::AppContext::make();
+    const auto context = platform::modules::AppContext::make(
+        {platform::modules::moduleClass<SpeechOnDeviceModule>("SpeechOnDeviceModule")});
     const platform::modules::JsModule speechOnDevice = context->jsModule("SpeechOnDevice");
     for (const Case& testCase : cases) {
         const speech::ScopedSpeechConfiguration scope(answers);

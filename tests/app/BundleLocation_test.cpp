@@ -1,8 +1,7 @@
 #include "app/ReactNativeDelegate.h"
-#include "platform/diagnostics/Report.h"
-#include "platform/modules/FrameworkHostFactory.h"
+#include "platform/host/HostFactory.h"
 #include "platform/modules/UpdateComponent.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +23,9 @@ public:
 
 } // namespace
 
-class BundleLocation : public app_testing::ApplicationFixture {
+class BundleLocation : public harness::AppDelegateFixture {
 protected:
-    BundleLocation() : ApplicationFixture(app_testing::BundleResource::Missing) { launch(); }
+    BundleLocation() : AppDelegateFixture(harness::BundleResource::Missing) { launch(); }
 
     URL resourceURL() const { return URL::fileURLWithPath(bundleFolder.path() / "main.jsbundle"); }
     std::shared_ptr<platform::host::HostFactory> factory() const { return appDelegate->reactNativeFactory(); }
@@ -88,20 +87,4 @@ TEST_F(BundleLocation, MayBeAskedFromTheJavaScriptThread) {
     const std::optional<URL> answer =
         harness::onJavaScriptThread([asked] { return asked->bundleURLForBridge(HostBridge(std::nullopt)); });
     EXPECT_EQ(answer, resourceURL());
-}
-
-TEST(HostFactoryDelegate, IsHeldWeaklyByTheFactorySoTheFactoryCannotStartOnceItIsGone) {
-    auto delegate = std::make_shared<ReactNativeDelegate>();
-    platform::modules::FrameworkHostFactory factory(delegate);
-    EXPECT_EQ(factory.delegate(), delegate);
-    delegate.reset();
-    EXPECT_FALSE(factory.delegate());
-    EXPECT_FALSE(factory.bundleURLForBridge(HostBridge(std::nullopt)));
-
-    platform::diagnostics::ReportCapture capture;
-    auto window = platform::uikit::Window::makeForScene(platform::uikit::WindowScene::make());
-    EXPECT_THROW(factory.startWithModuleName("main", window, std::nullopt, std::nullopt),
-                 platform::diagnostics::FatalStop);
-    EXPECT_TRUE(capture.contains("does not derive from HostFactoryDelegate"));
-    EXPECT_FALSE(window->rootViewController());
 }

@@ -6,7 +6,8 @@
 #include "platform/modules/AppDependencyProvider.h"
 #include "platform/modules/FrameworkHostFactory.h"
 #include "platform/uikit/ApplicationMain.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/app/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <sys/wait.h>
 
+using app_test::connectWindowScene;
+using app_test::rootViewOf;
 using marbletoft::app::AppDelegate;
 using marbletoft::app::ReactNativeDelegate;
 using marbletoft::app::SceneDelegate;
@@ -90,7 +93,7 @@ TEST(ProcessEntry, RunsFromAnyFolderAndExitsWithZeroOnceStandardInputCloses) {
     EXPECT_EQ(output, "window: title hidden, no toolbar, minimum size 800 x 600\n");
 }
 
-class Launch : public app_testing::ApplicationFixture {
+class Launch : public harness::AppDelegateFixture {
 protected:
     std::shared_ptr<RecordingSubscriber> first = std::make_shared<RecordingSubscriber>();
     std::shared_ptr<RecordingSubscriber> second = std::make_shared<RecordingSubscriber>();

@@ -3,12 +3,14 @@
 #include "platform/uikit/MenuInput.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/app/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+using app_test::connectWindowScene;
 using marbletoft::app::AppDelegate;
 using platform::foundation::Dictionary;
 using platform::foundation::Notification;
@@ -37,7 +39,7 @@ std::vector<std::string> titlesOf(const Menu& menu) {
 
 } // namespace
 
-class MenuCommands : public app_testing::ApplicationFixture {
+class MenuCommands : public harness::AppDelegateFixture {
 protected:
     MenuCommands() { application().buildMainMenu(); }
     ~MenuCommands() override { NotificationCenter::defaultCenter().removeObserver(observer); }

@@ -2,10 +2,11 @@
 // commands on the main thread: a listener there throughout hears every command once and in order,
 // the others a part of them, and nobody hears anything once the last has gone.
 
+#include "MacCommands/MacCommandsModule.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/MenuInput.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/ModuleTesting.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ namespace {
 /// Lower it to make the stress lighter.
 constexpr std::size_t kPresses = 600;
 
-class CommandListenersChurn : public app_testing::ApplicationFixture {
+class CommandListenersChurn : public harness::AppDelegateFixture {
 protected:
     CommandListenersChurn() {
         launch();
@@ -37,7 +38,8 @@ protected:
         harness::settleJavaScriptThread();
     }
 
-    std::shared_ptr<platform::modules::AppContext> context = platform::modules::AppContext::make();
+    std::shared_ptr<platform::modules::AppContext> context = platform::modules::AppContext::make(
+        {platform::modules::moduleClass<marbletoft::mac_commands::MacCommandsModule>("MacCommandsModule")});
     platform::modules::JsModule commands = context->jsModule("MacCommands");
     harness::Log steady;
     harness::Log churned;

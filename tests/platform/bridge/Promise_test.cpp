@@ -1,10 +1,10 @@
-#include "RururEvidurOvazoz/generated/RururEvidurOvazozConversions.h"
 #include "platform/bridge/JsConverter.h"
 #include "platform/bridge/Promise.h"
 #include "platform/concurrency/Executor.h"
 #include "platform/diagnostics/Report.h"
 #include "platform/host/JavaScriptThread.h"
 #include "tests/harness/BridgeCalls.h"
+#include "tests/platform/bridge/SampleInterface.h"
 
 #include <future>
 #include <stdexcept>
@@ -108,10 +108,8 @@ TEST(Promise, TheOutcomeReachesJavaScriptOnlyOnTheJavaScriptThread) {
 }
 
 TEST(Promise, AValueThatCannotCrossRejectsInsteadOfBeingLost) {
-    using marbletoft::rurur_evidur_ovazoz::generated::OneTapResponse;
-    auto promise = Promise<OneTapResponse>::create();
+    auto promise = Promise<bridge_test::Result>::create();
     const platform::host::JsValue value = platform::bridge::toJs(promise);
-    promise->resolve(
-        OneTapResponse{static_cast<marbletoft::rurur_evidur_ovazoz::generated::OneTapResponseType>(7), std::nullopt});
+    promise->resolve(bridge_test::Result{static_cast<bridge_test::ResultKind>(7), std::nullopt});
     EXPECT_EQ(settled(value)->rejectionMessage(), "enumeration value 7 has no JavaScript string");
 }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+using concurrency_test::runTask;
 using platform::concurrency::CheckedContinuation;
 using platform::concurrency::Executor;
 using platform::concurrency::isRunningOn;
@@ -24,7 +25,6 @@ using platform::concurrency::withCheckedContinuation;
 using platform::diagnostics::ReportCapture;
 using platform::diagnostics::Severity;
 using platform::dispatch::MainQueue;
-using testing_support::runTask;
 
 namespace {
 

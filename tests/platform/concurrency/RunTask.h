@@ -11,7 +11,7 @@
 #include <mutex>
 #include <utility>
 
-namespace testing_support {
+namespace concurrency_test {
 
 /// What a spawned task left behind; shared, so that a test that gives up never leaves it dangling.
 template <class T>
@@ -54,4 +54,4 @@ platform::concurrency::TaskResultOf<Body> runTask(Body body) {
     return finish(start(std::move(body)));
 }
 
-} // namespace testing_support
+} // namespace concurrency_test

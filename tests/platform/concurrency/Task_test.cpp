@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+using concurrency_test::runTask;
 using platform::concurrency::CheckedContinuation;
 using platform::concurrency::isRunningMainActorStep;
 using platform::concurrency::onMainActor;
@@ -24,7 +25,6 @@ using platform::concurrency::withCheckedContinuation;
 using platform::concurrency::WorkerPool;
 using platform::dispatch::isMainThread;
 using platform::dispatch::MainQueue;
-using testing_support::runTask;
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(Spawn, KeepsTheBodyAndItsCapturesAliveUntilTheTaskEnds) {
     std::weak_ptr<std::string> watch = captured;
     auto slot = std::make_shared<std::vector<CheckedContinuation<void>>>();
 
-    auto end = testing_support::start([captured = std::move(captured), slot]() -> Task<std::string> {
+    auto end = concurrency_test::start([captured = std::move(captured), slot]() -> Task<std::string> {
         co_await onMainActor();
         co_await withCheckedContinuation<void>(
             "held by the test", [&](CheckedContinuation<void> continuation) { slot->push_back(continuation); });
@@ -86,7 +86,7 @@ TEST(Spawn, KeepsTheBodyAndItsCapturesAliveUntilTheTaskEnds) {
     EXPECT_FALSE(watch.expired()) << "the body's captures went while its task was waiting";
     std::move(slot->front()).resume();
     slot->clear();
-    EXPECT_EQ(testing_support::finish(end), "still here");
+    EXPECT_EQ(concurrency_test::finish(end), "still here");
     harness::pumpUntil([&] { return watch.expired(); }, "the body to go once the task ended");
 }
 
@@ -160,7 +160,7 @@ TEST(Hops, AMainActorStepLastsFromTheTasksResumptionThereToItsNextSuspension) {
 
 TEST(Hops, ATaskWaitingOnTheMainActorLeavesTheMainThreadFreeForOtherWork) {
     auto slot = std::make_shared<std::vector<CheckedContinuation<int>>>();
-    auto waiting = testing_support::start([slot]() -> Task<int> {
+    auto waiting = concurrency_test::start([slot]() -> Task<int> {
         co_await onMainActor();
         co_return co_await withCheckedContinuation<int>(
             "waiting", [&](CheckedContinuation<int> continuation) { slot->push_back(continuation); });
@@ -176,7 +176,7 @@ TEST(Hops, ATaskWaitingOnTheMainActorLeavesTheMainThreadFreeForOtherWork) {
 
     std::move(slot->front()).resume(9);
     slot->clear();
-    EXPECT_EQ(testing_support::finish(waiting), 9);
+    EXPECT_EQ(concurrency_test::finish(waiting), 9);
 }
 
 // Many tasks crossing between the main actor, the pool and foreign resuming threads at once:
@@ -186,9 +186,9 @@ TEST(Hops, ManyTasksHoppingAtOnceEachSeeTheirOwnStateIntact) {
     int mainOnlyCounter = 0; // touched only on the main actor, without a lock
     std::mutex resumersMutex;
     std::vector<std::thread> resumers;
-    std::vector<std::shared_ptr<testing_support::TaskEnd<int>>> ends;
+    std::vector<std::shared_ptr<concurrency_test::TaskEnd<int>>> ends;
     for (int i = 0; i < kTasks; ++i) {
-        ends.push_back(testing_support::start([i, &mainOnlyCounter, &resumersMutex, &resumers]() -> Task<int> {
+        ends.push_back(concurrency_test::start([i, &mainOnlyCounter, &resumersMutex, &resumers]() -> Task<int> {
             std::vector<int> local{i};
             co_await onMainActor();
             ++mainOnlyCounter;
@@ -203,7 +203,7 @@ TEST(Hops, ManyTasksHoppingAtOnceEachSeeTheirOwnStateIntact) {
             co_return local[0] + local[1];
         }));
     }
-    for (int i = 0; i < kTasks; ++i) EXPECT_EQ(testing_support::finish(ends[i]), i * 11) << "task " << i;
+    for (int i = 0; i < kTasks; ++i) EXPECT_EQ(concurrency_test::finish(ends[i]), i * 11) << "task " << i;
     EXPECT_EQ(mainOnlyCounter, 2 * kTasks);
     std::lock_guard lock(resumersMutex);
     for (std::thread& resumer : resumers) resumer.join();

@@ -74,12 +74,3 @@ TEST(MainRunLoop, TurnsOnlyOnTheMainThreadAndStopsACallFromAnotherWithAFatalErro
         EXPECT_EQ(harness::reportedTexts(capture), std::vector{harness::mainThreadMisuse(c.expected)});
     }
 }
-
-TEST(JavaScriptThread, RunsCallsOffTheMainThreadWhileTheMainThreadKeepsTurning) {
-    const bool handedOver = harness::onJavaScriptThread([] {
-        bool ranOnMain = false;
-        MainQueue::sync([&] { ranOnMain = isMainThread(); });
-        return ranOnMain && !isMainThread() && platform::host::JavaScriptThread::shared().isCurrent();
-    });
-    EXPECT_TRUE(handedOver);
-}

@@ -1,4 +1,6 @@
 #include "platform/diagnostics/Report.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/dispatch/MainThread.h"
 #include "platform/host/JavaScriptThread.h"
 #include "platform/host/JsError.h"
 #include "tests/harness/Harness.h"
@@ -7,6 +9,8 @@
 
 #include <string>
 
+using platform::dispatch::isMainThread;
+using platform::dispatch::MainQueue;
 using platform::host::JavaScriptThread;
 using platform::host::JsError;
 
@@ -21,4 +25,13 @@ TEST(JavaScriptThread, ReportsAnUncaughtErrorWithItsWholeMessageAndGoesOn) {
     EXPECT_EQ(reports[0].severity, platform::diagnostics::Severity::Warning);
     EXPECT_EQ(reports[0].text, "uncaught JavaScript error: " + message);
     EXPECT_TRUE(harness::onJavaScriptThread([] { return JavaScriptThread::shared().isCurrent(); }));
+}
+
+TEST(JavaScriptThread, RunsCallsOffTheMainThreadWhileTheMainThreadKeepsTurning) {
+    const bool handedOver = harness::onJavaScriptThread([] {
+        bool ranOnMain = false;
+        MainQueue::sync([&] { ranOnMain = isMainThread(); });
+        return ranOnMain && !isMainThread() && JavaScriptThread::shared().isCurrent();
+    });
+    EXPECT_TRUE(handedOver);
 }

@@ -5,12 +5,10 @@
 #include "platform/host/ComponentRegistry.h"
 #include "platform/host/JsError.h"
 #include "platform/host/NativeViewTree.h"
-#include "platform/modules/AppDependencyProvider.h"
 #include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,10 +137,4 @@ TEST_F(NativeViews, AreToldWhenDroppedAndServeAnotherMountOnlyWhenTheirComponent
         EXPECT_EQ(view(second) == dropped, recycled) << component;
         EXPECT_EQ(view(second)->events.back(), "finalize") << component;
     }
-}
-
-TEST(AppDependencyProvider, NamesEveryRegisteredComponent) {
-    const std::vector<std::string> names = platform::modules::AppDependencyProvider().componentNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), "Recycled"), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), "NeverRecycled"), names.end());
 }

@@ -10,7 +10,12 @@
 #include <vector>
 
 using namespace modules_test;
+using namespace platform::modules;
+using harness::jsErrorFrom;
+using harness::Log;
+using harness::settleModuleQueue;
 using platform::host::JsError;
+using platform::host::JsValue;
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 using namespace modules_test;
+using namespace platform::modules;
+using harness::jsErrorFrom;
 using platform::host::JsError;
+using platform::host::JsValue;
 
 namespace {
 

@@ -15,15 +15,8 @@
 
 namespace modules_test {
 
-using platform::host::JsObject;
-using platform::host::JsValue;
-using namespace platform::modules;
-using harness::jsErrorFrom;
-using harness::Log;
-using harness::settleModuleQueue;
-
-inline Log& hookLog() {
-    static Log log;
+inline harness::Log& hookLog() {
+    static harness::Log log;
     return log;
 }
 
@@ -33,22 +26,23 @@ inline std::atomic<bool>& startHookThrows() {
     return throws;
 }
 
-class RecorderModule : public Module {
+class RecorderModule : public platform::modules::Module {
 public:
     using Module::Module;
 
-    ModuleDefinition definition() override {
-        return {.name = "Recorder",
-                .events = {"onPing", "onPong"},
-                .onStartObserving =
-                    [] {
-                        if (startHookThrows().exchange(false)) throw std::runtime_error("no observing today");
-                        hookLog().record("start", ModuleQueue::shared().isCurrent());
-                    },
-                .onStopObserving = [] { hookLog().record("stop", ModuleQueue::shared().isCurrent()); }};
+    platform::modules::ModuleDefinition definition() override {
+        return {
+            .name = "Recorder",
+            .events = {"onPing", "onPong"},
+            .onStartObserving =
+                [] {
+                    if (startHookThrows().exchange(false)) throw std::runtime_error("no observing today");
+                    hookLog().record("start", platform::modules::ModuleQueue::shared().isCurrent());
+                },
+            .onStopObserving = [] { hookLog().record("stop", platform::modules::ModuleQueue::shared().isCurrent()); }};
     }
 
-    void send(std::string_view eventName, JsObject body) { sendEvent(eventName, std::move(body)); }
+    void send(std::string_view eventName, platform::host::JsObject body) { sendEvent(eventName, std::move(body)); }
 };
 
 inline std::atomic<int>& calculatorCalls() {
@@ -61,50 +55,52 @@ struct NotConfigured : platform::foundation::Error {
     std::string localizedDescription() const override { return "Not configured."; }
 };
 
-class CalculatorModule : public Module {
+class CalculatorModule : public platform::modules::Module {
 public:
     using Module::Module;
 
-    ModuleDefinition definition() override {
+    platform::modules::ModuleDefinition definition() override {
         return {.name = "Calculator",
                 .functions = {
-                    Function("greet",
-                             [](const std::string& name) -> std::optional<std::string> {
-                                 ++calculatorCalls();
-                                 if (name.empty()) return std::nullopt;
-                                 return "hello " + name;
-                             }),
-                    Function("scale",
-                             [](double value, std::optional<double> factor) {
-                                 ++calculatorCalls();
-                                 return value * factor.value_or(2);
-                             }),
-                    Function("negate",
-                             [](bool value) {
-                                 ++calculatorCalls();
-                                 return !value;
-                             }),
-                    Function("describe",
-                             [](JsValue value) {
-                                 ++calculatorCalls();
-                                 return value.describe();
-                             }),
-                    Function("touch", [] { ++calculatorCalls(); }),
-                    Function("failNative",
-                             []() -> bool {
-                                 ++calculatorCalls();
-                                 throw NotConfigured();
-                             }),
-                    Function("failStandard",
-                             []() -> bool {
-                                 ++calculatorCalls();
-                                 throw std::runtime_error("out of range");
-                             }),
+                    platform::modules::Function("greet",
+                                                [](const std::string& name) -> std::optional<std::string> {
+                                                    ++calculatorCalls();
+                                                    if (name.empty()) return std::nullopt;
+                                                    return "hello " + name;
+                                                }),
+                    platform::modules::Function("scale",
+                                                [](double value, std::optional<double> factor) {
+                                                    ++calculatorCalls();
+                                                    return value * factor.value_or(2);
+                                                }),
+                    platform::modules::Function("negate",
+                                                [](bool value) {
+                                                    ++calculatorCalls();
+                                                    return !value;
+                                                }),
+                    platform::modules::Function("describe",
+                                                [](platform::host::JsValue value) {
+                                                    ++calculatorCalls();
+                                                    return value.describe();
+                                                }),
+                    platform::modules::Function("touch", [] { ++calculatorCalls(); }),
+                    platform::modules::Function("failNative",
+                                                []() -> bool {
+                                                    ++calculatorCalls();
+                                                    throw NotConfigured();
+                                                }),
+                    platform::modules::Function("failStandard",
+                                                []() -> bool {
+                                                    ++calculatorCalls();
+                                                    throw std::runtime_error("out of range");
+                                                }),
                 }};
     }
 };
 
-inline ModuleList testModules() {
-    return {moduleClass<RecorderModule>("RecorderModule"), moduleClass<CalculatorModule>("CalculatorModule")};
+inline platform::modules::ModuleList testModules() {
+    return {platform::modules::moduleClass<RecorderModule>("RecorderModule"),
+            platform::modules::moduleClass<CalculatorModule>("CalculatorModule")};
 }
+
 } // namespace modules_test

@@ -11,6 +11,8 @@ using namespace platform::uikit;
 using platform::foundation::Dictionary;
 using platform::foundation::Value;
 
+// In the folder's named namespace, not an unnamed one: the class registry's names of these classes
+// are checked, qualified.
 namespace uikit_test {
 
 class Unregistered : public Object {};
@@ -111,7 +113,7 @@ TEST(SceneConfiguration, IsReadFromTheInfoPlistsSceneManifest) {
     }
 }
 
-class ApplicationLaunch : public uikit_testing::ApplicationFixture {
+class ApplicationLaunch : public uikit_test::ApplicationResetFixture {
 protected:
     harness::TemporaryFolder bundle;
     platform::foundation::ScopedMainBundleOverride mainBundle{bundle.path()};

@@ -25,7 +25,7 @@ namespace {
 
 /// One of each kind of UIKit object, made on the main thread: a connected scene whose key window
 /// shows a navigation controller holding a view with a control, a constraint, and a menu builder.
-class MainThreadChecker : public uikit_testing::ApplicationFixture {
+class MainThreadChecker : public uikit_test::ApplicationResetFixture {
 protected:
     MainThreadChecker() {
         application().connectSceneForTesting(scene);

@@ -186,7 +186,7 @@ namespace {
 
 /// An application delegate that adds a menu with an enabled and a disabled command, and takes
 /// their actions.
-class MenuBuildingDelegate : public uikit_testing::RecordingResponder<>, public ApplicationDelegate {
+class MenuBuildingDelegate : public uikit_test::RecordingResponder<>, public ApplicationDelegate {
 public:
     MenuBuildingDelegate() : RecordingResponder({"enabled:", "disabled:"}) {}
 
@@ -203,7 +203,7 @@ public:
 
 } // namespace
 
-class MainMenuInput : public uikit_testing::ApplicationFixture {
+class MainMenuInput : public uikit_test::ApplicationResetFixture {
 protected:
     MainMenuInput() {
         application().setDelegate(delegate);

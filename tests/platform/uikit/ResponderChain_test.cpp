@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform::uikit;
-using uikit_testing::RecordingResponder;
+using uikit_test::RecordingResponder;
 
 namespace {
 
@@ -20,7 +20,7 @@ public:
 } // namespace
 
 /// A key window with a text field, first responder, in its root controller's view.
-class ResponderChain : public uikit_testing::ApplicationFixture {
+class ResponderChain : public uikit_test::ApplicationResetFixture {
 protected:
     ResponderChain() {
         application().setDelegate(delegate);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace uikit_testing {
+namespace uikit_test {
 
 /// Takes the actions named in `selectors` and records each one it is sent, with its sender.
 template <class Base = platform::uikit::Responder>
@@ -35,13 +35,14 @@ private:
     std::set<std::string, std::less<>> selectors_;
 };
 
-class ApplicationFixture : public testing::Test {
+/// Leaves the one application as it found it after each test: no scenes, no delegate.
+class ApplicationResetFixture : public testing::Test {
 protected:
-    ~ApplicationFixture() override {
+    ~ApplicationResetFixture() override {
         application().disconnectAllScenesForTesting();
         application().setDelegate(nullptr);
     }
     static platform::uikit::Application& application() { return platform::uikit::Application::shared(); }
 };
 
-} // namespace uikit_testing
+} // namespace uikit_test

@@ -14,7 +14,7 @@
 
 using namespace platform::uikit;
 using platform::diagnostics::ReportCapture;
-using uikit_testing::RecordingResponder;
+using uikit_test::RecordingResponder;
 
 TEST(Views, StartWithTheirFrameFullyOpaqueTakingTouchesAndWithoutAnIntrinsicSize) {
     const auto view = std::make_shared<View>(Rect{{1, 2}, {30, 40}});

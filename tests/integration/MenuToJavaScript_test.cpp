@@ -4,7 +4,7 @@
 
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/MenuInput.h"
-#include "tests/harness/AppTesting.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/ModuleTesting.h"
 
 #include <string>
@@ -27,7 +27,7 @@ struct Command {
     std::vector<std::string> menuPath;
 };
 
-class MenuToJavaScript : public app_testing::ApplicationFixture {
+class MenuToJavaScript : public harness::AppDelegateFixture {
 protected:
     MenuToJavaScript() {
         launch();
@@ -66,7 +66,7 @@ protected:
         return events.entries();
     }
 
-    std::shared_ptr<AppContext> context = AppContext::make();
+    std::shared_ptr<AppContext> context = AppContext::make(platform::modules::generatedModuleList());
     JsModule commands = context->jsModule("MacCommands");
     harness::Log events;
 };
