@@ -13,7 +13,7 @@
 #include "platform/modules/AppContext.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/MenuInput.h"
-#include "platform/uikit/Runtime.h"
+#include "tests/harness/ApplicationKit.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/ModuleTesting.h"
 
@@ -53,9 +53,6 @@ private:
 class Application {
 public:
     Application() {
-        using platform::uikit::ClassRegistry;
-        delegate_ = std::dynamic_pointer_cast<marbletoft::app::AppDelegate>(
-            ClassRegistry::make(ClassRegistry::nameOf<marbletoft::app::AppDelegate>()));
         platform::uikit::Application::shared().setDelegate(delegate_);
         platform::uikit::Application::shared().buildMainMenu();
     }
@@ -64,7 +61,7 @@ public:
     Application& operator=(const Application&) = delete;
 
 private:
-    std::shared_ptr<marbletoft::app::AppDelegate> delegate_;
+    std::shared_ptr<marbletoft::app::AppDelegate> delegate_ = harness::makeAppDelegate();
 };
 
 void keyPressToListener(benchmark::State& state) {

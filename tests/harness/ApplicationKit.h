@@ -20,13 +20,17 @@ namespace harness {
 
 enum class BundleResource { Present, Missing };
 
+/// A fresh AppDelegate made from its class name, as application main makes it.
+inline std::shared_ptr<marbletoft::app::AppDelegate> makeAppDelegate() {
+    using platform::uikit::ClassRegistry;
+    return std::dynamic_pointer_cast<marbletoft::app::AppDelegate>(
+        ClassRegistry::make(ClassRegistry::nameOf<marbletoft::app::AppDelegate>()));
+}
+
 class AppDelegateFixture : public testing::Test {
 protected:
     explicit AppDelegateFixture(BundleResource resource = BundleResource::Present) {
         if (resource == BundleResource::Present) bundleFolder.write("main.jsbundle", "// bundle");
-        auto made = platform::uikit::ClassRegistry::make(
-            platform::uikit::ClassRegistry::nameOf<marbletoft::app::AppDelegate>());
-        appDelegate = std::dynamic_pointer_cast<marbletoft::app::AppDelegate>(made);
         application().setDelegate(appDelegate);
     }
     ~AppDelegateFixture() override {
@@ -42,7 +46,7 @@ protected:
 
     TemporaryFolder bundleFolder;
     platform::foundation::ScopedMainBundleOverride mainBundle{bundleFolder.path()};
-    std::shared_ptr<marbletoft::app::AppDelegate> appDelegate;
+    std::shared_ptr<marbletoft::app::AppDelegate> appDelegate = makeAppDelegate();
 };
 
 } // namespace harness
