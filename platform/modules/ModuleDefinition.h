@@ -27,7 +27,7 @@ struct SyncFunction {
     std::string name;
     std::size_t minimumArguments = 0;
     std::size_t maximumArguments = 0;
-    /// `caller` names the module and function ("SpeechOnDevice.onDeviceLanguage") in errors.
+    /// `caller` names the module and function ("Module.function") in errors.
     std::function<host::JsValue(std::string_view caller, const std::vector<host::JsValue>& arguments)> invoke;
 };
 
