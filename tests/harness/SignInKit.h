@@ -148,13 +148,15 @@ private:
 
 class SignInFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        sdk.resetForTesting();
-        platform::uikit::Application::shared().disconnectAllScenesForTesting();
-    }
+    void SetUp() override { freshSdkAndNoScenes(); }
     void TearDown() override {
         sdk.resetForTesting();
         drainMainRunLoop();
+        platform::uikit::Application::shared().disconnectAllScenesForTesting();
+    }
+
+    void freshSdkAndNoScenes() {
+        sdk.resetForTesting();
         platform::uikit::Application::shared().disconnectAllScenesForTesting();
     }
 
@@ -175,8 +177,7 @@ protected:
 
     /// A fresh SDK and no scenes for the next case of a table, and the object configured anew.
     void restart(const Options& options) {
-        sdk.resetForTesting();
-        platform::uikit::Application::shared().disconnectAllScenesForTesting();
+        freshSdkAndNoScenes();
         configure(options);
     }
     void restart() { restart(Options{}); }
