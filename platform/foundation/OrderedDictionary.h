@@ -2,12 +2,16 @@
 
 // A dictionary with text keys that keeps its entries in insertion order, as Foundation's property
 // lists and JavaScript objects both do. Setting an existing key replaces its value in place.
-// Lookups are linear: these dictionaries hold a handful of entries.
+// Lookups are linear: these dictionaries hold a handful of entries. A long list of entries, as a
+// property list may hold, is taken whole by a constructor.
 // The value types derive their dictionaries from this template while they are still incomplete, so
 // every body that touches an entry stays in here: a template's bodies wait until first use, when
 // the value type is complete, while a plain class's inline bodies would make clang refuse the pair.
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +27,27 @@ public:
     OrderedDictionary() = default;
     OrderedDictionary(std::initializer_list<Entry> entries) {
         for (const auto& [key, value] : entries) set(key, value);
+    }
+
+    /// The entries as set() one after the other would leave them (a key that comes again keeps its
+    /// first place and takes its last value), without a search per entry: the keys are sorted, not
+    /// hashed, so that no choice of keys can make a long list slow.
+    explicit OrderedDictionary(std::vector<Entry> entries) {
+        std::vector<std::size_t> byKey(entries.size());
+        std::iota(byKey.begin(), byKey.end(), std::size_t{0});
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [&](std::size_t a, std::size_t b) { return entries[a].first < entries[b].first; });
+        std::vector<bool> isFirst(entries.size(), false);
+        for (std::size_t run = 0; run < byKey.size();) {
+            std::size_t end = run + 1;
+            while (end < byKey.size() && entries[byKey[end]].first == entries[byKey[run]].first) ++end;
+            // Stable, so a run of one key is in the entries' order: its first entry takes the last value.
+            isFirst[byKey[run]] = true;
+            if (end - run > 1) entries[byKey[run]].second = std::move(entries[byKey[end - 1]].second);
+            run = end;
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (isFirst[i]) entries_.push_back(std::move(entries[i]));
     }
 
     /// The value under `key`, or nullptr when the key is missing.
