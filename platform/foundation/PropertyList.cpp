@@ -1,8 +1,7 @@
 #include "platform/foundation/PropertyList.h"
 
 #include "platform/foundation/detail/PropertyListScreening.h"
-
-#include <plist/plist.h>
+#include "platform/foundation/detail/PropertyListTree.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,17 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace platform::foundation::PropertyList {
 namespace {
-
-struct PlistFree {
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using OwnedPlist = std::unique_ptr<void, PlistFree>;
 
 /// A file descriptor, closed when it goes.
 class OpenFile {
@@ -38,118 +30,13 @@ private:
     int descriptor_;
 };
 
-struct MallocFree {
-    void operator()(void* memory) const { std::free(memory); }
-};
-using OwnedText = std::unique_ptr<char, MallocFree>;
-
-// The screening bounds the nesting before the parser sees a list, so the conversion may recurse.
-std::optional<Value> convert(plist_t node);
-
-std::optional<Dictionary> convertDictionary(plist_t node) {
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(node, &iterator);
-    const std::unique_ptr<void, MallocFree> ownedIterator(iterator);
-    Dictionary dictionary;
-    for (;;) {
-        char* key = nullptr;
-        plist_t item = nullptr;
-        plist_dict_next_item(node, iterator, &key, &item);
-        const OwnedText ownedKey(key);
-        if (!item) return dictionary;
-        if (!key) return std::nullopt;
-        std::optional<Value> value = convert(item);
-        if (!value) return std::nullopt;
-        dictionary.set(key, std::move(*value));
-    }
-}
-
-std::optional<Value> convertArray(plist_t node) {
-    Array array;
-    const std::uint32_t count = plist_array_get_size(node);
-    array.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::optional<Value> value = convert(plist_array_get_item(node, i));
-        if (!value) return std::nullopt;
-        array.push_back(std::move(*value));
-    }
-    return Value::array(std::move(array));
-}
-
-std::optional<Value> convertText(plist_t node) {
-    char* text = nullptr;
-    if (plist_get_node_type(node) == PLIST_KEY)
-        plist_get_key_val(node, &text);
-    else
-        plist_get_string_val(node, &text);
-    const OwnedText owned(text);
-    if (!text) return std::nullopt;
-    return Value::text(text);
-}
-
-std::optional<Value> convert(plist_t node) {
-    if (!node) return std::nullopt;
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        std::uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return Value::boolean(value != 0);
-    }
-    case PLIST_UINT: {
-        // The library keeps negative integers as their two's-complement bits.
-        std::uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return Value::integer(static_cast<std::int64_t>(value));
-    }
-    case PLIST_UID: {
-        std::uint64_t value = 0;
-        plist_get_uid_val(node, &value);
-        return Value::integer(static_cast<std::int64_t>(value));
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return Value::real(value);
-    }
-    case PLIST_DATE: {
-        std::int32_t seconds = 0;
-        std::int32_t microseconds = 0;
-        plist_get_date_val(node, &seconds, &microseconds);
-        return Value::real(seconds + microseconds / 1e6);
-    }
-    case PLIST_STRING:
-    case PLIST_KEY: return convertText(node);
-    case PLIST_DATA: {
-        char* bytes = nullptr;
-        std::uint64_t length = 0;
-        plist_get_data_val(node, &bytes, &length);
-        const OwnedText owned(bytes);
-        if (!bytes && length != 0) return std::nullopt;
-        const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes);
-        return Value::data(Data(begin, begin + length));
-    }
-    case PLIST_ARRAY: return convertArray(node);
-    case PLIST_DICT: {
-        std::optional<Dictionary> dictionary = convertDictionary(node);
-        if (!dictionary) return std::nullopt;
-        return Value::dictionary(std::move(*dictionary));
-    }
-    case PLIST_NONE: return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<Dictionary> dictionaryFromBytes(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > maximumSize) return std::nullopt;
-    if (!detail::isSafeToParse(bytes, {.maximumDepth = maximumDepth, .maximumValues = maximumUnfoldedValues}))
-        return std::nullopt;
-    plist_t root = nullptr; // must be null on entry, or the parser does nothing
-    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
-    const OwnedPlist owned(root);
-    if (!root || plist_get_node_type(root) != PLIST_DICT) return std::nullopt;
-    return convertDictionary(root);
+    constexpr detail::PropertyListLimits limits{.maximumDepth = maximumDepth, .maximumValues = maximumUnfoldedValues};
+    if (!detail::isSafeToParse(bytes, limits)) return std::nullopt;
+    return detail::readTree(bytes, limits);
 }
 
 std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "platform/foundation/detail/PropertyListScreening.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -154,115 +156,10 @@ bool binaryListIsSound(const BinaryObjectTable& table, PropertyListLimits limits
     return true;
 }
 
-/// Skips from `position` past `terminator`; none when it never comes.
-std::optional<std::size_t> skipPast(std::string_view text, std::size_t position, std::string_view terminator) {
-    const std::size_t found = text.find(terminator, position);
-    if (found == std::string_view::npos) return std::nullopt;
-    return found + terminator.size();
-}
-
-bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-/// What may follow a name inside a tag or a DOCTYPE.
-enum class Fields { None, Attributes, Identifiers };
-
-/// Where a tag or a DOCTYPE whose name ends at `position` ends: after white space and its fields,
-/// at a '>' (or "/>" when `fields` are attributes). A field is `name="value"` for a tag, a name or
-/// "value" for a DOCTYPE, the value free of quotes, '<', '>', '[' and ']'. The parser follows
-/// double quotes and a DOCTYPE's internal subset, where a '>' no longer ends the markup; in this
-/// plain form the first '>' is the end whichever way it reads, so both see the same markup after it.
-/// None for anything else.
-std::optional<std::size_t> endOfPlainMarkup(std::string_view text, std::size_t position, Fields fields) {
-    const auto at = [&](std::size_t index) { return index < text.size() ? text[index] : '\0'; };
-    for (;;) {
-        const std::size_t fieldStart = position;
-        while (isWhiteSpace(at(position))) ++position;
-        if (at(position) == '>') return position + 1;
-        if (fields == Fields::Attributes && at(position) == '/' && at(position + 1) == '>') return position + 2;
-        if (fields == Fields::None || position == fieldStart) return std::nullopt; // fields are apart
-        const std::size_t nameStart = position;
-        while (isLetter(at(position))) ++position;
-        const bool named = position > nameStart;
-        if (fields == Fields::Attributes && !(named && at(position) == '=')) return std::nullopt;
-        if (fields == Fields::Attributes) ++position;
-        if (fields == Fields::Identifiers && named) continue;
-        if (at(position) != '"') return std::nullopt;
-        const std::size_t closingQuote = text.find('"', position + 1);
-        if (closingQuote == std::string_view::npos) return std::nullopt;
-        const std::string_view value = text.substr(position + 1, closingQuote - position - 1);
-        if (value.find_first_of("'<>[]") != std::string_view::npos) return std::nullopt;
-        position = closingQuote + 1;
-    }
-}
-
-/// One piece of markup: a tag, or something the parser passes over (a comment, character data, a
-/// processing instruction, a DOCTYPE).
-struct Markup {
-    enum class Kind { PassedOver, Opening, Closing, Empty };
-    Kind kind;
-    std::string_view name;
-    std::size_t end;
-};
-
-/// The markup that starts with the '<' at `position`, ended where the parser ends it: a comment at
-/// the first "-->" after "<!--", character data at the first "]]>", a processing instruction at the
-/// first "?>" after "<", a tag or a DOCTYPE at its first '>' (in the plain form above). None for
-/// markup that is cut short, a DOCTYPE with an internal subset, any other declaration (a real list
-/// has none) and a tag in any other form, so that nothing the parser reads is hidden from the count.
-std::optional<Markup> readMarkup(std::string_view text, std::size_t position) {
-    const std::string_view rest = text.substr(position);
-    const auto passedOver = [](std::optional<std::size_t> end) -> std::optional<Markup> {
-        if (!end) return std::nullopt;
-        return Markup{Markup::Kind::PassedOver, {}, *end};
-    };
-    if (rest.starts_with("<!--")) return passedOver(skipPast(text, position + 4, "-->"));
-    if (rest.starts_with("<![CDATA[")) return passedOver(skipPast(text, position, "]]>"));
-    if (rest.starts_with("<?")) return passedOver(skipPast(text, position, "?>"));
-    constexpr std::string_view doctype = "<!DOCTYPE";
-    if (rest.starts_with(doctype))
-        return passedOver(endOfPlainMarkup(text, position + doctype.size(), Fields::Identifiers));
-    if (rest.starts_with("<!")) return std::nullopt;
-
-    const bool closing = rest.starts_with("</");
-    const std::size_t nameStart = position + (closing ? 2 : 1);
-    std::size_t nameEnd = nameStart;
-    while (nameEnd < text.size() && isLetter(text[nameEnd])) ++nameEnd;
-    if (nameEnd == nameStart) return std::nullopt;
-    const std::optional<std::size_t> end = endOfPlainMarkup(text, nameEnd, closing ? Fields::None : Fields::Attributes);
-    if (!end) return std::nullopt;
-    const Markup::Kind kind = closing                 ? Markup::Kind::Closing
-                              : text[*end - 2] == '/' ? Markup::Kind::Empty
-                                                      : Markup::Kind::Opening;
-    return Markup{kind, text.substr(nameStart, nameEnd - nameStart), *end};
-}
-
-/// Follows the nesting of <array> and <dict> elements, an empty one included, up to the closing
-/// </plist>, passing over what the parser passes over. The parser takes a list cut short as far as
-/// it goes, so a list must close every element and then its root; it reads nothing after the
-/// root's closing tag, so whatever follows is not looked at. A NUL byte, which no text list holds,
-/// would trip the parser over a text's length.
-bool textListIsSound(std::string_view text, PropertyListLimits limits) {
-    std::size_t depth = 0;
-    std::size_t position = 0;
-    while ((position = text.find('<', position)) != std::string_view::npos) {
-        const std::optional<Markup> markup = readMarkup(text, position);
-        if (!markup) return false;
-        const bool nests = markup->name == "array" || markup->name == "dict";
-        if (markup->kind == Markup::Kind::Closing && markup->name == "plist")
-            return depth == 0 && text.substr(0, markup->end).find('\0') == std::string_view::npos;
-        if (nests && markup->kind == Markup::Kind::Closing && depth > 0) --depth;
-        if (nests && markup->kind != Markup::Kind::Closing && depth + 1 > limits.maximumDepth) return false;
-        if (nests && markup->kind == Markup::Kind::Opening) ++depth;
-        position = markup->end;
-    }
-    return false; // cut short before its closing </plist>
-}
-
 } // namespace
 
 bool isSafeToParse(std::string_view bytes, PropertyListLimits limits) {
-    if (!bytes.starts_with(binaryMagic)) return textListIsSound(bytes, limits);
+    if (!bytes.starts_with(binaryMagic)) return bytes.find('\0') == std::string_view::npos;
     const std::optional<BinaryObjectTable> table = BinaryObjectTable::read(bytes);
     return table && binaryListIsSound(*table, limits);
 }

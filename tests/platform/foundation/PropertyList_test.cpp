@@ -1,4 +1,5 @@
 #include "platform/foundation/PropertyList.h"
+#include "platform/foundation/detail/PropertyListTree.h"
 #include "tests/harness/TemporaryFolder.h"
 #include "tests/harness/ThreadWithStack.h"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 namespace PropertyList = platform::foundation::PropertyList;
+namespace detail = platform::foundation::detail;
 using platform::foundation::Data;
 using platform::foundation::Dictionary;
 using platform::foundation::Value;
@@ -92,6 +94,12 @@ std::string dictionary(std::uint32_t key, std::uint32_t value) { return containe
 
 std::string asciiText(const std::string& text) { return static_cast<char>(0x50 | text.size()) + text; }
 
+std::string utf16Text(const std::vector<char16_t>& units) {
+    std::string out(1, static_cast<char>(0x60 | units.size()));
+    for (const char16_t unit : units) appendBigEndian(out, unit, 2);
+    return out;
+}
+
 std::string list(const std::vector<std::string>& objects, std::uint64_t top) {
     std::string out = "bplist00";
     std::vector<std::uint64_t> offsets;
@@ -118,6 +126,12 @@ std::string underKeyA(std::vector<std::string> objects, std::uint32_t valueObjec
 }
 
 } // namespace binary
+
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 /// What the innermost container of a nesting holds.
 enum class Innermost { Value, Nothing };
@@ -223,8 +237,26 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
         {"white space and a comment after the closing tag",
          xmlList("<dict><key>a</key><integer>1</integer></dict>") + "\n\f<!-- end -->\n", Value::integer(1)},
         {"anything after the closing tag, which is never read",
-         xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<dict><array>" + std::string(1, '\0') + "<!--",
-         Value::integer(1)},
+         xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<dict><array><!--", Value::integer(1)},
+        {"a closing tag hidden in a comment, all the values read",
+         xmlList("<dict><key>a</key><true/></dict>")
+                 .substr(0, xmlList("<dict><key>a</key><true/></dict>").rfind("</plist>")) +
+             "<!-- </plist> -->",
+         Value::boolean(true)},
+        // Markup in which a '>' does not end what it is in: read as libplist reads it, within the limits.
+        {"a DOCTYPE with an internal subset",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>"),
+         Value::boolean(true)},
+        {"a list behind an internal subset that holds the start of a comment",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ > <!-- ]>") + "--></plist>",
+         Value::boolean(true)},
+        {"a list behind a DOCTYPE whose identifier holds the start of a comment",
+         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist PUBLIC \"a><!--\" \"b\">") + "--></plist>",
+         Value::boolean(true)},
+        {"a list behind an attribute that holds the start of a comment",
+         "<plist version=\"><!--\"><dict><key>a</key><true/></dict></plist>--></plist>", Value::boolean(true)},
+        {"a list behind processing instructions that hold quoted markup",
+         xmlList("<dict><key>a</key><?x \"?><!--\"?><array><?y \"-->\"?></array></dict>"), Value::array({})},
     };
     for (const auto& c : cases) {
         const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(c.bytes);
@@ -235,6 +267,7 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
 }
 
 TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile) {
+    const std::string nul(1, '\0');
     const std::string oversized =
         xmlList("<dict><key>a</key><string>" + std::string(PropertyList::maximumSize, 'x') + "</string></dict>");
     const struct {
@@ -250,24 +283,26 @@ TEST(PropertyList, GivesNoneForInputThatIsNotADictionaryListOrIsBrokenOrHostile)
         {"array at the root, binary", binaryOf(xmlList("<array><true/></array>"))},
         {"xml cut in half", everyKind.substr(0, everyKind.size() / 2)},
         {"xml without its closing tags", everyKind.substr(0, everyKind.rfind("</dict>"))},
-        {"xml whose closing tag is inside a comment",
-         everyKind.substr(0, everyKind.rfind("</plist>")) + "<!-- </plist> -->"},
         {"xml closed while a dictionary is open", xmlList("<dict><key>a</key><dict><key>b</key><true/></dict>")},
-        // The parser ends a DOCTYPE after its internal subset and a tag after its quoted values,
-        // so a '>' in either could hide from the checks what the parser reads.
-        {"a DOCTYPE with an internal subset",
-         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>")},
-        {"a list behind an internal subset that holds the start of a comment",
-         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ > <!-- ]>") + "--></plist>"},
-        {"a list behind a DOCTYPE whose identifier holds the start of a comment",
-         xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist PUBLIC \"a><!--\" \"b\">") + "--></plist>"},
-        {"a list behind an attribute that holds the start of a comment",
-         "<plist version=\"><!--\"><dict><key>a</key><true/></dict></plist>--></plist>"},
         {"a nesting past the depth limit with one opening tag made to look empty",
          nestedXml(PropertyList::maximumDepth + 1, Innermost::Value, "<array x=\"/>\">")},
+        {"a nesting past the depth limit behind processing instructions that hold quoted markup",
+         xmlList("<dict><key>a</key><?x \"?><!--\"?>" + repeated("<array>", PropertyList::maximumDepth) +
+                 "<?y \"-->\"?>" + repeated("</array>", PropertyList::maximumDepth) + "</dict>")},
         {"a declaration other than a DOCTYPE", xmlList("<dict><key>a</key><true/></dict>", "<!ELEMENT plist ANY>")},
-        {"a NUL byte before the closing tag",
-         xmlList("<dict><key>a</key><string>x" + std::string(1, '\0') + "</string></dict>")},
+        // libplist aborts on a text holding a NUL character and cuts a key at one without a word.
+        {"a text holding a NUL", xmlList("<dict><key>a</key><string>x" + nul + "y</string></dict>")},
+        {"a key holding a NUL", xmlList("<dict><key>a" + nul + "b</key><string>x</string></dict>")},
+        {"a text holding a NUL behind a processing instruction that holds a closing tag",
+         xmlList("<dict><key>a</key><true/><?x \"?></dict></plist>\"?><key>B</key><string>y" + nul +
+                 "z</string></dict>")},
+        {"a NUL byte after the closing tag", xmlList("<dict><key>a</key><true/></dict>") + nul},
+        {"binary, a text holding a NUL", binary::underKeyA({binary::asciiText("x" + nul + "y")}, 1)},
+        {"binary, a UTF-16 text holding a NUL", binary::underKeyA({binary::utf16Text({'x', 0, 'y'})}, 1)},
+        {"binary, a key holding a NUL",
+         binary::list({binary::asciiText("a" + nul + "b"), std::string(1, '\x09'), binary::dictionary(0, 1)}, 2)},
+        {"binary, a UTF-16 key holding a NUL",
+         binary::list({binary::utf16Text({'a', 0}), std::string(1, '\x09'), binary::dictionary(0, 1)}, 2)},
         {"binary cut in half", binaryOf(everyKind).substr(0, binaryOf(everyKind).size() / 2)},
         {"binary header only", "bplist00"},
         {"over the size limit", oversized},
@@ -343,17 +378,93 @@ TEST(PropertyList, ReadsFilesAndGivesNoneForWhatCannotBeRead) {
     EXPECT_FALSE(PropertyList::dictionaryWithContentsOfFile("/dev/zero")) << "an endless file";
 }
 
-TEST(PropertyList, ReadsOnASmallStackAndNeverParsesWhatADoctypeHidesFromItsChecks) {
+TEST(PropertyList, RefusesListsThatHideTheirNestingOrANulFromMarkupCheckersOnASmallStack) {
     harness::TemporaryFolder folder;
-    const auto hostile = folder.write("Hostile/GoogleService-Info.plist", arraysBehindAnInternalSubset());
+    const std::string nul(1, '\0');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } hostile[] = {
+        {"about 150,000 arrays behind an internal subset that holds the start of a comment",
+         arraysBehindAnInternalSubset()},
+        // libplist skips quoted text inside a processing instruction before it looks for its end.
+        {"60,000 arrays between processing instructions that hold the start and the end of a comment",
+         xmlList("<dict><key>CLIENT_ID</key><?x \"?><!--\"?>" + repeated("<array>", 60000) + "<?y \"-->\"?>" +
+                 repeated("</array>", 60000) + "</dict>")},
+        {"a text holding a NUL behind a processing instruction that holds the closing tags",
+         xmlList("<dict><key>A</key><string>x</string><?x \"?></dict></plist>\"?><key>B</key><string>y" + nul +
+                 "z</string></dict>")},
+    };
     const auto real = folder.write("Real/GoogleService-Info.plist", everyKind);
-    ASSERT_LE(std::filesystem::file_size(hostile), PropertyList::maximumSize);
 
     constexpr std::size_t smallStack = 512 * 1024;
-    const auto [hostileRead, realRead] = harness::onThreadWithStack(smallStack, [&] {
-        return std::pair(PropertyList::dictionaryWithContentsOfFile(hostile),
-                         PropertyList::dictionaryWithContentsOfFile(real));
-    });
-    EXPECT_FALSE(hostileRead) << "about 150,000 arrays behind an internal subset";
-    EXPECT_EQ(realRead, everyKindValues) << "a list with the standard DOCTYPE";
+    for (const auto& c : hostile) {
+        const auto path = folder.write("Hostile/GoogleService-Info.plist", c.bytes);
+        ASSERT_LE(std::filesystem::file_size(path), PropertyList::maximumSize) << c.name;
+        const std::optional<Dictionary> read =
+            harness::onThreadWithStack(smallStack, [&] { return PropertyList::dictionaryWithContentsOfFile(path); });
+        EXPECT_FALSE(read) << c.name;
+    }
+    EXPECT_EQ(harness::onThreadWithStack(smallStack, [&] { return PropertyList::dictionaryWithContentsOfFile(real); }),
+              everyKindValues)
+        << "a list with the standard DOCTYPE";
+}
+
+TEST(PropertyList, TheTreeIsMeasuredOnALargeStackWhateverChecksCameBefore) {
+    constexpr detail::PropertyListLimits limits{.maximumDepth = PropertyList::maximumDepth,
+                                                .maximumValues = PropertyList::maximumUnfoldedValues};
+    const std::string head = "<plist version=\"1.0\"><dict><key>a</key>";
+    const std::size_t levels = (PropertyList::maximumSize - head.size()) / 15; // "<array>" and "</array>"
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<Dictionary> expected;
+    } cases[] = {
+        {"1 MiB of arrays opened and never closed, which libplist frees as it fails",
+         head + repeated("<array>", (PropertyList::maximumSize - head.size()) / 7), std::nullopt},
+        {"1 MiB of arrays opened and closed",
+         head + repeated("<array>", levels) + repeated("</array>", levels) + "</dict></plist>", std::nullopt},
+        // libplist takes time quadratic in a binary list's depth, so this one is not as deep as 1 MiB allows;
+        // it still needs twice the small stack.
+        {"binary arrays nested 20,000 deep", nestedBinary(20000, Innermost::Nothing), std::nullopt},
+        {"a real list", everyKind, everyKindValues},
+    };
+    constexpr std::size_t smallStack = 512 * 1024;
+    for (const auto& c : cases) {
+        EXPECT_EQ(harness::onThreadWithStack(smallStack, [&] { return detail::readTree(c.bytes, limits); }), c.expected)
+            << c.name;
+    }
+}
+
+TEST(PropertyList, HoldsAsManyValuesAsTheLimitCountingEveryKeyInBothForms) {
+    constexpr std::size_t limit = PropertyList::maximumUnfoldedValues;
+    for (const std::size_t values : {limit, limit + 1}) {
+        const std::size_t members = values - 3; // beside the root, its key "a" and the array
+        const std::string xml = xmlList("<dict><key>a</key><array>" + repeated("<true/>", members) + "</array></dict>");
+        std::vector<std::uint32_t> shared(members, 0); // every member the one true, object 0
+        const std::string binaryList = binary::underKeyA({std::string(1, '\x09'), binary::array(shared)}, 2);
+        for (const auto& [form, bytes] : {std::pair{"xml", xml}, std::pair{"binary", binaryList}}) {
+            const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(bytes);
+            if (values <= limit) {
+                ASSERT_TRUE(read && read->get("a") && read->get("a")->asArray()) << form << ", " << values;
+                EXPECT_EQ(read->get("a")->asArray()->size(), members) << form;
+            } else {
+                EXPECT_FALSE(read) << form << ", " << values;
+            }
+        }
+    }
+}
+
+TEST(PropertyList, AKeyNamedTwiceKeepsItsFirstPlaceAndTakesItsLastValueInBothForms) {
+    const std::string xml = xmlList("<dict><key>a</key><integer>1</integer><key>b</key><integer>2</integer><key>a</"
+                                    "key><integer>3</integer></dict>");
+    const std::string binaryList = binary::list({binary::asciiText("a"), binary::asciiText("b"), "\x10\x01", "\x10\x02",
+                                                 "\x10\x03", binary::container(0xD, 3, {0, 1, 0, 2, 3, 4})},
+                                                5);
+    for (const auto& [form, bytes] : {std::pair{"xml", xml}, std::pair{"binary", binaryList}}) {
+        const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(bytes);
+        ASSERT_TRUE(read && read->get("a")) << form;
+        EXPECT_EQ(keysOf(*read), (std::vector<std::string>{"a", "b"})) << form;
+        EXPECT_EQ(*read->get("a"), Value::integer(3)) << form;
+    }
 }
