@@ -1,16 +1,18 @@
 // Any bytes, up to a little over the size limit, as the bundle's "GoogleService-Info.plist": what
-// "configure" reads from it is a text or none, never a crash, a hang or unbounded memory
-// (libFuzzer's -timeout and -rss_limit_mb catch the last two). Every list the reader accepts is
-// checked against libplist alone, on the same bytes and measured on libplist's own tree: it is
-// within the size limit, its arrays and dictionaries nest no deeper than the depth limit, a binary
-// list unfolds into no more values than its limit, and the reader's values are libplist's as an
-// independent model of the conversion gives them. So a screening that misses what libplist reads
-// is seen, however the screening went wrong. And the file read agrees with the same bytes read
-// from memory: the text under each key is the dictionary's text there, none otherwise.
+// "configure" reads from it is a text or none, never a crash, an abort, a hang or unbounded memory
+// (libFuzzer's -timeout and -rss_limit_mb catch the last two: a reading slower than the timeout is
+// a failure). Every list the reader accepts is checked against libplist alone, on the same bytes
+// and measured on libplist's own tree: it is within the size limit, its arrays and dictionaries
+// nest no deeper than the depth limit, it holds no more values than the value limit, and the
+// reader's values are libplist's as an independent model of the conversion gives them (a text
+// holding a NUL is never among them). So a check in front of libplist that misses what libplist
+// reads is seen, however it went wrong. And the file read agrees with the same bytes read from
+// memory: the text under each key is the dictionary's text there, none otherwise. Its dictionary
+// of markup tokens (fuzz/google_service_info.dict) puts markup hidden in other markup within reach.
 //
 // Each input is checked on a thread with a stack of its own, large enough for the deepest nesting
-// a list within the size limit can hold (about 150,000 levels), so that a list the screening
-// wrongly passes is reported by the check, not by a stack overflow in the reader. libplist alone
+// a list within the size limit can hold (about 150,000 levels), so that a list the reader wrongly
+// passes is reported by the check, not by a stack overflow in libplist alone. libplist alone
 // reads only bytes that the reader has just read and returned from: libplist cannot be run safely
 // on an arbitrary binary list (a few hundred bytes of shared references unfold into billions of
 // values), and the reader's refusals need no second reading, since refusing is always allowed.
@@ -85,6 +87,21 @@ std::vector<std::pair<std::string, plist_t>> entriesOf(plist_t dictionary) {
     }
 }
 
+/// An array's members, walked with its iterator: plist_array_get_item() walks from the first member
+/// each time for an array read from a binary list.
+std::vector<plist_t> membersOf(plist_t array) {
+    std::vector<plist_t> members;
+    plist_array_iter iterator = nullptr;
+    plist_array_new_iter(array, &iterator);
+    const MallocOwned<void> ownedIterator(iterator);
+    for (plist_t member = nullptr; iterator;) {
+        plist_array_next_item(array, iterator, &member);
+        if (!member) break;
+        members.push_back(member);
+    }
+    return members;
+}
+
 struct Extent {
     /// Arrays and dictionaries, the root the first; a value inside the deepest adds none.
     std::size_t levels = 0;
@@ -104,8 +121,7 @@ Extent extentOf(plist_t root) {
         if (type != PLIST_ARRAY && type != PLIST_DICT) continue;
         extent.levels = std::max(extent.levels, around + 1);
         if (type == PLIST_ARRAY) {
-            for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i)
-                pending.emplace_back(plist_array_get_item(node, i), around + 1);
+            for (const plist_t member : membersOf(node)) pending.emplace_back(member, around + 1);
         } else {
             for (const auto& entry : entriesOf(node)) {
                 ++extent.values;
@@ -141,7 +157,7 @@ bool holdsDictionary(plist_t node, const Dictionary& dictionary) {
     return true;
 }
 
-/// Whether `value` is what the reader should make of `node`: texts for strings and keys, integers
+/// Whether `value` is what the reader should make of `node`: texts for strings, integers
 /// for integers (their 64 bits as they are) and identifiers, reals for reals and for dates
 /// (seconds since the reference date), and the rest of its own kind.
 bool holds(plist_t node, const Value& value) {
@@ -171,15 +187,10 @@ bool holds(plist_t node, const Value& value) {
         plist_get_date_val(node, &seconds, &microseconds);
         return sameReal(seconds + microseconds / 1e6, value.asReal());
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char* text = nullptr;
-        if (plist_get_node_type(node) == PLIST_KEY)
-            plist_get_key_val(node, &text);
-        else
-            plist_get_string_val(node, &text);
-        const MallocOwned<char> owned(text);
-        return text && value.asText() == std::string(text);
+    case PLIST_STRING: {
+        std::uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        return text && value.asText() == std::string(text, length);
     }
     case PLIST_DATA: {
         char* bytes = nullptr;
@@ -192,12 +203,14 @@ bool holds(plist_t node, const Value& value) {
     }
     case PLIST_ARRAY: {
         const auto* array = value.asArray();
-        if (!array || array->size() != plist_array_get_size(node)) return false;
-        for (std::uint32_t i = 0; i < array->size(); ++i)
-            if (!holds(plist_array_get_item(node, i), (*array)[i])) return false;
+        const std::vector<plist_t> members = membersOf(node);
+        if (!array || array->size() != members.size()) return false;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (!holds(members[i], (*array)[i])) return false;
         return true;
     }
     case PLIST_DICT: return value.asDictionary() && holdsDictionary(node, *value.asDictionary());
+    case PLIST_KEY: // only ever a dictionary's key
     case PLIST_NONE: return false;
     }
     return false;
@@ -219,8 +232,8 @@ void check(std::string_view bytes, const FuzzedBundle& bundle) {
         const Extent extent = extentOf(alone.get());
         fuzzing::require(extent.levels <= PropertyList::maximumDepth,
                          "a list the reader accepts nests its arrays and dictionaries no deeper than the limit");
-        fuzzing::require(!bytes.starts_with("bplist00") || extent.values <= PropertyList::maximumUnfoldedValues,
-                         "a binary list the reader accepts unfolds into no more values than the limit");
+        fuzzing::require(extent.values <= PropertyList::maximumUnfoldedValues,
+                         "a list the reader accepts holds no more values than the limit");
         fuzzing::require(holdsDictionary(alone.get(), *read), "the reader reads what libplist alone reads");
     }
 
