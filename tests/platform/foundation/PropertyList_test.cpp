@@ -1,5 +1,6 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/detail/PropertyListTree.h"
+#include "tests/harness/PropertyListBytes.h"
 #include "tests/harness/TemporaryFolder.h"
 #include "tests/harness/ThreadWithStack.h"
 
@@ -14,19 +15,15 @@
 #include <vector>
 
 namespace PropertyList = platform::foundation::PropertyList;
+namespace binary = harness::binary;
 namespace detail = platform::foundation::detail;
+using harness::repeated;
+using harness::xmlList;
 using platform::foundation::Data;
 using platform::foundation::Dictionary;
 using platform::foundation::Value;
 
 namespace {
-
-const std::string standardDoctype = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                                    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
-
-std::string xmlList(const std::string& body, const std::string& doctype = standardDoctype) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype + "\n<plist version=\"1.0\">" + body + "</plist>";
-}
 
 const std::string everyKind = xmlList(R"(<dict>
   <key>text</key><string>Grüße &amp; more</string>
@@ -65,72 +62,6 @@ std::string binaryOf(const std::string& xml) {
     plist_to_bin_free(bytes);
     plist_free(root);
     return binary;
-}
-
-/// Hand-made binary lists, for shapes the library would never write. Objects are given encoded;
-/// offsets and references are four bytes wide.
-namespace binary {
-
-void appendBigEndian(std::string& out, std::uint64_t value, int width) {
-    for (int i = width - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-std::string container(unsigned kind, std::size_t count, const std::vector<std::uint32_t>& references) {
-    std::string out;
-    if (count < 15) {
-        out.push_back(static_cast<char>((kind << 4) | count));
-    } else {
-        out.push_back(static_cast<char>((kind << 4) | 0xF));
-        out.push_back(static_cast<char>(0x12));
-        appendBigEndian(out, count, 4);
-    }
-    for (const std::uint32_t reference : references) appendBigEndian(out, reference, 4);
-    return out;
-}
-
-std::string array(const std::vector<std::uint32_t>& members) { return container(0xA, members.size(), members); }
-
-std::string dictionary(std::uint32_t key, std::uint32_t value) { return container(0xD, 1, {key, value}); }
-
-std::string asciiText(const std::string& text) { return static_cast<char>(0x50 | text.size()) + text; }
-
-std::string utf16Text(const std::vector<char16_t>& units) {
-    std::string out(1, static_cast<char>(0x60 | units.size()));
-    for (const char16_t unit : units) appendBigEndian(out, unit, 2);
-    return out;
-}
-
-std::string list(const std::vector<std::string>& objects, std::uint64_t top) {
-    std::string out = "bplist00";
-    std::vector<std::uint64_t> offsets;
-    for (const std::string& object : objects) {
-        offsets.push_back(out.size());
-        out += object;
-    }
-    const std::uint64_t tableStart = out.size();
-    for (const std::uint64_t offset : offsets) appendBigEndian(out, offset, 4);
-    out.append(6, '\0');
-    out.push_back(4); // offset width
-    out.push_back(4); // reference width
-    appendBigEndian(out, objects.size(), 8);
-    appendBigEndian(out, top, 8);
-    appendBigEndian(out, tableStart, 8);
-    return out;
-}
-
-/// {"a": <object 1>} with `objects` from index 1 on; the dictionary is the last object.
-std::string underKeyA(std::vector<std::string> objects, std::uint32_t valueObject) {
-    objects.insert(objects.begin(), asciiText("a"));
-    objects.push_back(dictionary(0, valueObject));
-    return list(objects, objects.size() - 1);
-}
-
-} // namespace binary
-
-std::string repeated(const std::string& text, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += text;
-    return out;
 }
 
 /// What the innermost container of a nesting holds.
@@ -441,7 +372,7 @@ TEST(PropertyList, HoldsAsManyValuesAsTheLimitCountingEveryKeyInBothForms) {
     for (const std::size_t values : {limit, limit + 1}) {
         const std::size_t members = values - 3; // beside the root, its key "a" and the array
         const std::string xml = xmlList("<dict><key>a</key><array>" + repeated("<true/>", members) + "</array></dict>");
-        std::vector<std::uint32_t> shared(members, 0); // every member the one true, object 0
+        const std::vector<std::uint64_t> shared(members, 0); // every member the one true, object 0
         const std::string binaryList = binary::underKeyA({std::string(1, '\x09'), binary::array(shared)}, 2);
         for (const auto& [form, bytes] : {std::pair{"xml", xml}, std::pair{"binary", binaryList}}) {
             const std::optional<Dictionary> read = PropertyList::dictionaryFromBytes(bytes);
