@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <latch>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -43,6 +45,9 @@ TEST_F(ReportDeathTest, OutsideACaptureEachReportIsPrintedWholeAndOnlyAWarningGo
         std::string printed;
     } cases[] = {
         {"warning", warn, "a hook threw", goesOn, "Warning: a hook threw\n"},
+        // As a JavaScript error's message may hold one.
+        {"warning holding a NUL", warn, "uncaught JavaScript error: before\0after"s, goesOn,
+         "Warning: uncaught JavaScript error: before\0after\n"s},
         {"fatal", [](std::string text) { fatalError(text); }, "called off the main thread", aborts,
          "Fatal error: called off the main thread\n"},
         {"fatal without throwing", fatalErrorWithoutThrowing, "resumed twice", aborts, "Fatal error: resumed twice\n"},
@@ -56,6 +61,35 @@ TEST_F(ReportDeathTest, OutsideACaptureEachReportIsPrintedWholeAndOnlyAWarningGo
             c.ends, HasSubstr(c.printed))
             << c.name;
     }
+}
+
+TEST_F(ReportDeathTest, LinesFromTwoThreadsPrintingAtOnceStayWhole) {
+    constexpr int kEach = 3000;
+    const std::string first(40, 'a');
+    const std::string second(40, 'b');
+    const auto countsWholeLines = [&](const std::string& printed) {
+        int firsts = 0, seconds = 0;
+        std::size_t start = 0;
+        for (std::size_t end; (end = printed.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string_view line(printed.data() + start, end - start);
+            firsts += line == "Warning: " + first;
+            seconds += line == "Warning: " + second;
+        }
+        return firsts == kEach && seconds == kEach;
+    };
+    EXPECT_EXIT(
+        {
+            std::latch start(2);
+            const auto printMany = [&start](const std::string& text) {
+                start.arrive_and_wait();
+                for (int i = 0; i < kEach; ++i) warn(text);
+            };
+            std::thread other(printMany, first);
+            printMany(second);
+            other.join();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::Truly(countsWholeLines));
 }
 
 TEST_F(ReportDeathTest, ACaptureKeepsEveryReportFromStandardErrorUntilItEnds) {
