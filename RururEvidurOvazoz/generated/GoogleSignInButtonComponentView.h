@@ -17,7 +17,8 @@ namespace marbletoft::rurur_evidur_ovazoz::generated {
 
 class GoogleSignInButtonComponentView : public platform::host::ComponentView {
 public:
-    /// A new component with a new button object; null when no such object can be made (reported).
+    /// A new component with a new button object; never null. With no such object to be had, a fatal
+    /// error: the process aborts, or FatalStop is thrown while reports are captured.
     static std::shared_ptr<GoogleSignInButtonComponentView> make();
 
     explicit GoogleSignInButtonComponentView(std::shared_ptr<HybridGoogleSignInButtonSpec> hybridView)

@@ -28,7 +28,12 @@ void report(Severity severity, std::string text) {
             return;
         }
     }
-    std::fprintf(stderr, "%s: %s\n", severity == Severity::Fatal ? "Fatal error" : "Warning", text.c_str());
+    // Written by its length, since the text may hold a NUL, and in one call, so that lines from two
+    // threads never mix.
+    std::string line = severity == Severity::Fatal ? "Fatal error: " : "Warning: ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
     if (severity == Severity::Fatal) std::abort();
 }
 
