@@ -180,19 +180,35 @@ std::optional<Value> convert(plist_t node) {
     return std::nullopt;
 }
 
+/// Whether the list cannot nest deeper than `maximumDepth`, whatever its markup: each level of a
+/// text list opens at a '<' of its own. A binary list's levels do not show in its bytes.
+bool isShallowWhateverItsMarkup(std::string_view bytes, std::size_t maximumDepth) {
+    if (bytes.starts_with("bplist")) return false;
+    std::size_t openings = 0;
+    for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1))
+        if (++openings > maximumDepth) return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<Dictionary> readTree(std::string_view bytes, PropertyListLimits limits) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     std::optional<Dictionary> dictionary;
-    const bool ran = runOnLargeStack([&] {
+    const auto read = [&] {
         plist_t root = nullptr; // must be null on entry, or the parser does nothing
         plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
-        const OwnedPlist owned(root); // freed on this stack too
+        const OwnedPlist owned(root); // freed on the same stack
         if (root && plist_get_node_type(root) == PLIST_DICT && isWithinLimits(root, limits))
             dictionary = convertDictionary(root);
-    });
-    if (!ran) return std::nullopt;
+    };
+    // A list as shallow as the limit needs no more stack than converting one at the limit takes,
+    // which any caller has: it is read right here, without handing it to another thread and back.
+    if (isShallowWhateverItsMarkup(bytes, limits.maximumDepth)) {
+        read();
+        return dictionary;
+    }
+    if (!runOnLargeStack(read)) return std::nullopt;
     return dictionary;
 }
 

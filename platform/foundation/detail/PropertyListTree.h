@@ -2,9 +2,10 @@
 
 // A property list read by libplist into its tree, and the tree into Foundation values. libplist
 // parses and frees a tree with call frames for each level of nesting, so all of it happens on the
-// large stack; and the tree is measured without recursion before anything else reads it. So a
-// list nested past the limit is refused here, whatever a check in front of the parse made of it,
-// and never overflows a stack. Safe from any thread.
+// large stack, unless the list's bytes show that it cannot nest deeper than the limit (a text list
+// with no more '<' than that); and the tree is measured without recursion before anything else
+// reads it. So a list nested past the limit is refused here, whatever a check in front of the
+// parse made of it, and never overflows a stack. Safe from any thread.
 
 #include "platform/foundation/Value.h"
 #include "platform/foundation/detail/PropertyListLimits.h"
