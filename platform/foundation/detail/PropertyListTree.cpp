@@ -64,7 +64,8 @@ bool forEachEntry(plist_t dictionary, bool withKeys, Visit visit) {
 bool isContainer(plist_type type) { return type == PLIST_ARRAY || type == PLIST_DICT; }
 
 /// Whether the tree keeps within `limits`. Walked without recursion: each container's members
-/// are put aside with their level, and the walk stops at the first level or value past a limit.
+/// are put aside with their level (a dictionary's count twice, with their keys), and the walk
+/// stops at the first level or value past a limit.
 bool isWithinLimits(plist_t root, PropertyListLimits limits) {
     struct Pending {
         plist_t node;
@@ -72,22 +73,21 @@ bool isWithinLimits(plist_t root, PropertyListLimits limits) {
     };
     std::vector<Pending> pending{{root, 1}};
     std::size_t values = 1;
-    const auto count = [&](std::size_t added) { return (values += added) <= limits.maximumValues; };
     while (!pending.empty()) {
         const Pending next = pending.back();
         pending.pop_back();
         const plist_type type = plist_get_node_type(next.node);
         if (!isContainer(type)) continue;
         if (next.level > limits.maximumDepth) return false;
-        const auto putAside = [&](plist_t member) {
+        const auto putAside = [&](plist_t member, std::size_t counted) {
+            values += counted;
             pending.push_back({member, next.level + 1});
-            return true;
+            return values <= limits.maximumValues;
         };
-        const bool within = type == PLIST_ARRAY
-                                ? forEachMember(next.node, [&](plist_t member) { return count(1) && putAside(member); })
-                                : forEachEntry(next.node, false, [&](const char*, plist_t value) {
-                                      return count(2) && putAside(value); // the key and its value
-                                  });
+        const bool within =
+            type == PLIST_ARRAY
+                ? forEachMember(next.node, [&](plist_t member) { return putAside(member, 1); })
+                : forEachEntry(next.node, false, [&](const char*, plist_t value) { return putAside(value, 2); });
         if (!within) return false;
     }
     return true;
