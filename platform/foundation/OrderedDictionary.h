@@ -32,22 +32,24 @@ public:
     /// The entries as set() one after the other would leave them (a key that comes again keeps its
     /// first place and takes its last value), without a search per entry: the keys are sorted, not
     /// hashed, so that no choice of keys can make a long list slow.
-    explicit OrderedDictionary(std::vector<Entry> entries) {
-        std::vector<std::size_t> byKey(entries.size());
+    explicit OrderedDictionary(std::vector<Entry> entries) : entries_(std::move(entries)) {
+        std::vector<std::size_t> byKey(entries_.size());
         std::iota(byKey.begin(), byKey.end(), std::size_t{0});
         std::stable_sort(byKey.begin(), byKey.end(),
-                         [&](std::size_t a, std::size_t b) { return entries[a].first < entries[b].first; });
-        std::vector<bool> isFirst(entries.size(), false);
+                         [&](std::size_t a, std::size_t b) { return entries_[a].first < entries_[b].first; });
+        std::vector<bool> isFirst(entries_.size(), false);
         for (std::size_t run = 0; run < byKey.size();) {
             std::size_t end = run + 1;
-            while (end < byKey.size() && entries[byKey[end]].first == entries[byKey[run]].first) ++end;
+            while (end < byKey.size() && entries_[byKey[end]].first == entries_[byKey[run]].first) ++end;
             // Stable, so a run of one key is in the entries' order: its first entry takes the last value.
             isFirst[byKey[run]] = true;
-            if (end - run > 1) entries[byKey[run]].second = std::move(entries[byKey[end - 1]].second);
+            if (end - run > 1) entries_[byKey[run]].second = std::move(entries_[byKey[end - 1]].second);
             run = end;
         }
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (isFirst[i]) entries_.push_back(std::move(entries[i]));
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (isFirst[i] && kept++ != i) entries_[kept - 1] = std::move(entries_[i]);
+        entries_.resize(kept);
     }
 
     /// The value under `key`, or nullptr when the key is missing.

@@ -98,6 +98,7 @@ std::optional<Value> convert(plist_t node);
 
 std::optional<Dictionary> convertDictionary(plist_t node) {
     std::vector<Dictionary::Entry> entries;
+    entries.reserve(plist_dict_get_size(node));
     const bool converted = forEachEntry(node, true, [&](const char* key, plist_t item) {
         std::optional<Value> value = key ? convert(item) : std::nullopt;
         if (value) entries.emplace_back(key, std::move(*value));
