@@ -9,8 +9,10 @@
 // over `maximumSize`, a list that nests arrays and dictionaries more than `maximumDepth` levels
 // (the root the first, a value in the deepest adding none) or holds more than
 // `maximumUnfoldedValues`, a text or key holding a NUL character, or a broken list. Beyond
-// libplist's own parse, reading takes time linear in the input; libplist parses and frees on a
-// thread of its own whose stack no list within the size limit can overflow. Safe from any thread.
+// libplist's own parse, reading grows with the input as that parse does (a dictionary's keys are
+// sorted once). libplist parses and frees where no list within the size limit can overflow the
+// stack: on the caller's when the bytes show the list cannot nest past the limit, otherwise on a
+// thread of the reader's own with a large stack. Safe from any thread.
 
 #include "platform/foundation/Value.h"
 

@@ -4,9 +4,9 @@
 // on its tree afterwards. libplist copies a binary list's shared objects once per reference while
 // it parses, so a few hundred bytes of shared references would unfold into billions of values
 // before there is a tree to measure, and its parse of a binary list takes time quadratic in the
-// list's depth; and it gives a key cut at its first NUL character without a
-// word (or aborts, for a binary list's UTF-16 key). Pure functions, in time and memory linear in
-// the input; safe from any thread.
+// list's depth; and it gives a key cut at its first NUL character without a word (or aborts, for a
+// binary list's UTF-16 key). Pure functions, in time and memory linear in the input; safe from
+// any thread.
 
 #include "platform/foundation/detail/PropertyListLimits.h"
 

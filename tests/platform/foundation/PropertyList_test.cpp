@@ -170,10 +170,7 @@ TEST(PropertyList, AcceptsValidListsOfUnusualShape) {
         {"anything after the closing tag, which is never read",
          xmlList("<dict><key>a</key><integer>1</integer></dict>") + "<dict><array><!--", Value::integer(1)},
         {"a closing tag hidden in a comment, all the values read",
-         xmlList("<dict><key>a</key><true/></dict>")
-                 .substr(0, xmlList("<dict><key>a</key><true/></dict>").rfind("</plist>")) +
-             "<!-- </plist> -->",
-         Value::boolean(true)},
+         "<plist version=\"1.0\"><dict><key>a</key><true/></dict><!-- </plist> -->", Value::boolean(true)},
         // Markup in which a '>' does not end what it is in: read as libplist reads it, within the limits.
         {"a DOCTYPE with an internal subset",
          xmlList("<dict><key>a</key><true/></dict>", "<!DOCTYPE plist [ <!ELEMENT plist ANY> ]>"),
